@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bitmap.hpp"
+
+namespace corvan {
+
+// What the cockpit program needs of the machine it runs on: a window showing the screen
+// bitmap, posted commands, timers, dialogs and the odd system service. The Qt layer
+// implements it for real; tests use a fake that records every call.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Queues a panel command for the window thread. Safe from any thread; commands are
+    // delivered in the order they were posted.
+    virtual void post(int code, int value) = 0;
+
+    // Timers by id; a running timer of the same id is replaced. False when it cannot start.
+    virtual bool startTimer(int id, int milliseconds) = 0;
+    virtual void killTimer(int id) = 0;
+
+    // Dialogs. They never block a headless run: the text goes to stderr and the default
+    // answer (no) is taken.
+    virtual void messageBox(const std::string& text) = 0;
+    virtual bool askYesNo(const std::string& text) = 0;
+    virtual void beep() = 0;
+
+    // The 640 x 640 screen; present() shows what was drawn into it.
+    virtual Bitmap& screen() = 0;
+    virtual void present() = 0;
+    virtual bool saveScreenshot(const std::string& pngPath, std::string& error) = 0;
+
+    virtual void setTitle(const std::string& title) = 0;
+    virtual void minimise() = 0;
+    virtual void restore() = 0;
+    virtual bool isMinimised() const = 0;  // safe from any thread
+    virtual void setCursorPos(int x, int y) = 0;
+    virtual void setCrossCursor() = 0;
+
+    // Synthetic input for other programs while the window is minimised. Keys are Windows
+    // virtual-key codes; mouse buttons 0 left, 1 right. Safe from a reader thread.
+    virtual bool syntheticInputAvailable() const = 0;
+    virtual void sendMouseMove(int dx, int dy) = 0;
+    virtual void sendMouseButton(int button, bool down) = 0;
+    virtual void sendKey(int virtualKey, bool down) = 0;
+
+    // Powers the computer off; the caller checks that the adaptation allows it.
+    virtual void shutdownSystem() = 0;
+    // Ends the program after the orderly close of the window.
+    virtual void close() = 0;
+};
+
+}  // namespace corvan

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "platform/host.hpp"
+#include "platform/window_handler.hpp"
+
+namespace corvan {
+
+class QtHostWindow;
+
+// The host on Qt: a 640 x 640 window showing the screen bitmap 1:1. Posted commands travel
+// as queued events, so they arrive in order on the window thread from any thread.
+class QtHost : public Host {
+public:
+    QtHost();
+    ~QtHost() override;
+
+    // Shows the window and runs the handler's creation; false when creation failed.
+    bool open(WindowHandler& handler);
+
+    void post(int code, int value) override;
+    bool startTimer(int id, int milliseconds) override;
+    void killTimer(int id) override;
+    void messageBox(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    void beep() override;
+    Bitmap& screen() override { return screen_; }
+    void present() override;
+    bool saveScreenshot(const std::string& pngPath, std::string& error) override;
+    void setTitle(const std::string& title) override;
+    void minimise() override;
+    void restore() override;
+    bool isMinimised() const override { return minimised_.load(std::memory_order_acquire); }
+    void setCursorPos(int x, int y) override;
+    void setCrossCursor() override;
+    bool syntheticInputAvailable() const override;
+    void sendMouseMove(int dx, int dy) override;
+    void sendMouseButton(int button, bool down) override;
+    void sendKey(int virtualKey, bool down) override;
+    void shutdownSystem() override;
+    void close() override;
+
+    // True when no dialog can be shown (offscreen or minimal platform).
+    static bool headless();
+
+private:
+    friend class QtHostWindow;
+    Bitmap screen_;
+    std::unique_ptr<QtHostWindow> window_;
+    std::map<int, int> timers_;  // our id -> Qt timer id
+    std::atomic<bool> minimised_{false};
+};
+
+}  // namespace corvan
