@@ -53,3 +53,12 @@ public:
 };
 
 }  // namespace corvan
+
+namespace corvan {
+
+// The process-wide host, as the one main window is process-wide: every part that posts a
+// command or shows a dialog goes through it. Null until the program (or a test) sets it.
+Host* currentHost();
+void setCurrentHost(Host* host);
+
+}  // namespace corvan

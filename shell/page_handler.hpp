@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/page_id.hpp"
+#include "shell/panel_command.hpp"
+
+namespace corvan {
+
+// A page's reaction to a panel command while it is the active page. It may change the
+// active page; the new page then sees the same (possibly rewritten) command.
+class PageHandler {
+public:
+    virtual ~PageHandler() = default;
+    virtual void handle(PanelCommand& command, PageId& page) = 0;
+};
+
+}  // namespace corvan
