@@ -1,0 +1,137 @@
+#include "shell/corvan_dlg.hpp"
+
+#include "config/adaptation.hpp"
+#include "display/message_line.hpp"
+#include "shell/panel_command.hpp"
+
+namespace corvan {
+
+CorvanDlg::CorvanDlg(Host& host) : host_(host) {
+    setCurrentHost(&host_);
+}
+
+CorvanDlg::~CorvanDlg() {
+    if (currentHost() == &host_) {
+        setCurrentHost(nullptr);
+    }
+}
+
+bool CorvanDlg::onCreate() {
+    if (!root_.create()) {
+        return true;  // the window stays, with no ports and no timer
+    }
+    if (!host_.startTimer(displayTimer, 100)) {
+        host_.messageBox("Timer 2 did not start");
+        return true;
+    }
+    // From the RNAV page NAV+DATA opens the options, whose ID+PANIC leads to the
+    // introduction: the program always starts on the warning.
+    root_.dispatch(command::navData, 0);
+    root_.dispatch(command::idPanic, 0);
+    host_.setCursorPos(640, 0);
+    return true;
+}
+
+void CorvanDlg::onPaint() {
+    if (firstPaint_) {
+        firstPaint_ = false;
+        portrait_ = theAdaptation().portrait == 1;
+    }
+    host_.setTitle("Corvan -");
+    host_.screen().fill(0);
+}
+
+void CorvanDlg::onTimer(int id) {
+    if (id == displayTimer) {
+        root_.tick(replayTimerRunning_);
+    }
+}
+
+void CorvanDlg::onCommand(int code, int value) {
+    if (code >= 0 && code <= 29) {
+        root_.dispatch(code, value);
+        return;
+    }
+    switch (code) {
+        case command::toggleMap:
+            root_.toggleMapView();
+            break;
+        case command::toggleData:
+            root_.toggleDataView();
+            break;
+        case command::replay:
+        case command::record:
+            break;
+        case command::closeProgram:
+            host_.close();
+            break;
+        case command::drainLines:
+            drainLines();
+            break;
+        case command::shutdownComputer:
+            shutdownComputer();
+            break;
+        case command::reform:
+            host_.present();
+            break;
+        default:
+            showMessage("Unknown char User15");
+            break;
+    }
+}
+
+void CorvanDlg::onLeftButton() {
+    portrait_ = !portrait_;
+    host_.present();
+}
+
+void CorvanDlg::onRightButton() {
+    if (host_.askYesNo("End the session")) {
+        host_.close();
+    }
+    host_.present();
+}
+
+void CorvanDlg::onClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    root_.shutdown();
+    host_.killTimer(displayTimer);
+    if (replayTimerRunning_) {
+        host_.killTimer(replayTimer);
+        replayTimerRunning_ = false;
+    }
+}
+
+void CorvanDlg::lineReceived(std::string_view line) {
+    ring_.push(line);
+    if (!host_.isMinimised()) {
+        host_.post(command::drainLines, 0);
+    }
+}
+
+void CorvanDlg::drainLines() {
+    while (auto line = ring_.pop()) {
+        if (!replayTimerRunning_) {
+            // The sentence parser takes the line here.
+        }
+    }
+}
+
+void CorvanDlg::shutdownComputer() {
+    showMessage("     SHUTDOWN");
+    if (theAdaptation().shutdown == 0) {
+        showMessage("SHUTDOWN NOT ALLOWED");
+        return;
+    }
+    host_.shutdownSystem();
+}
+
+std::string CorvanDlg::stateText() const {
+    return "page " + std::to_string(static_cast<int>(root_.activePage())) + " view " +
+           std::to_string(static_cast<int>(root_.view())) + " message " + lastMessage();
+}
+
+}  // namespace corvan

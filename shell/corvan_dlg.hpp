@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/host.hpp"
+#include "platform/window_handler.hpp"
+#include "shell/line_ring.hpp"
+#include "shell/screen_root.hpp"
+
+namespace corvan {
+
+// The one main window: it owns the screen root, the received-line ring and the ports, runs
+// the 100 ms heartbeat and takes the program-level commands 30 to 37.
+class CorvanDlg : public WindowHandler {
+public:
+    static constexpr int replayTimer = 1;
+    static constexpr int displayTimer = 2;
+
+    explicit CorvanDlg(Host& host);
+    ~CorvanDlg() override;
+    CorvanDlg(const CorvanDlg&) = delete;
+    CorvanDlg& operator=(const CorvanDlg&) = delete;
+
+    bool onCreate() override;
+    void onPaint() override;
+    void onTimer(int id) override;
+    void onCommand(int code, int value) override;
+    void onLeftButton() override;
+    void onRightButton() override;
+    void onClose() override;
+
+    // Reader threads hand complete lines here; the window thread drains them on code 35.
+    void lineReceived(std::string_view line);
+
+    ScreenRoot& screenRoot() { return root_; }
+    LineRing& lineRing() { return ring_; }
+    bool replaying() const { return replayTimerRunning_; }
+    bool closed() const { return closed_; }
+    // "page <PageId> view <ViewId> message <last message>", for outside senders.
+    std::string stateText() const;
+
+private:
+    void drainLines();
+    void shutdownComputer();
+
+    Host& host_;
+    ScreenRoot root_;
+    LineRing ring_;
+    bool replayTimerRunning_ = false;
+    bool firstPaint_ = true;
+    bool portrait_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace corvan

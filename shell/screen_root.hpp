@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/page_handler.hpp"
+#include "shell/page_id.hpp"
+#include "shell/panel.hpp"
+
+namespace corvan {
+
+// The top of the display: it holds every page and view, routes each panel command to the
+// active page, and decides which view is up on every 100 ms tick.
+class ScreenRoot {
+public:
+    ScreenRoot();
+    ScreenRoot(const ScreenRoot&) = delete;
+    ScreenRoot& operator=(const ScreenRoot&) = delete;
+
+    // Lays out and shows the pages and views; the program starts on the RNAV page with
+    // the sky plot as the view.
+    bool create();
+
+    // Codes 0 to 29.
+    void dispatch(int code, int value);
+    void setPageShown(PageId page);
+    ViewId setView(ViewId view);
+    void toggleMapView();   // code 30
+    void toggleDataView();  // code 31
+    void tick(bool replaying);
+    // Runs the shutdown of every page and view once.
+    void shutdown();
+
+    PageId activePage() const { return activePage_; }
+    PageId shownPage() const { return shownPage_; }
+    ViewId view() const { return view_; }
+    int staleTicks() const { return staleTicks_; }
+    void validFix() { staleTicks_ = 0; }
+    const std::string& skyPlotStatus() const { return skyPlotStatus_; }
+    int shutdownWalks() const { return shutdownWalks_; }
+
+    // Lets a page (or a test) take over a page number.
+    void setHandler(PageId page, PageHandler* handler);
+    Panel& pagePanel(PageId page);
+    Panel& viewPanel(ViewId view);
+
+private:
+    PageHandler* handlerOf(PageId page);
+    void refreshSituTexts() {}
+
+    PlaceholderPanel intro_{"introduction"};
+    PlaceholderPanel faaFiles_{"FAA files"};
+    PlaceholderPanel patternSetup_{"pattern setup"};
+    PlaceholderPanel situ_{"situation display"};
+    PlaceholderPanel rnav_;
+    PlaceholderPanel skyPlot_{"sky plot"};
+    PlaceholderPanel sentences_{"sentences"};
+    PlaceholderPanel options_;
+    PlaceholderPanel pathPanic_{"path panic bug land"};
+    PlaceholderPanel gotoMenu_{"goto menu"};
+    PlaceholderPanel data_{"data"};
+    PlaceholderPanel flightPath_{"flight path"};
+    PlaceholderPanel fileList_{"file list"};
+    PlaceholderPanel savedFiles_{"saved files"};
+    PlaceholderPanel snapshot_{"snapshot"};
+    PlaceholderPanel adaptation_{"adaptation"};
+
+    std::array<PageHandler*, 17> handlers_{};
+    PageId activePage_ = PageId::rnav;
+    PageId shownPage_ = PageId::none;
+    ViewId view_ = ViewId::skyPlot;
+    ViewId viewBeforeData_ = ViewId::situ;
+    int staleTicks_ = 0;
+    std::string skyPlotStatus_;
+    int shutdownWalks_ = 0;
+};
+
+}  // namespace corvan

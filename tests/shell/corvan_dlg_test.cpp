@@ -1,0 +1,104 @@
+#include "shell/corvan_dlg.hpp"
+
+#include <gtest/gtest.h>
+
+#include "config/adaptation.hpp"
+#include "display/message_line.hpp"
+#include "shell/control_commands.hpp"
+#include "shell/panel_command.hpp"
+#include "tests/support/fake_host.hpp"
+
+namespace corvan {
+namespace {
+
+class CorvanDlgTest : public ::testing::Test {
+protected:
+    void TearDown() override { theAdaptation() = Adaptation{}; }
+    test::FakeHost host;
+    CorvanDlg window{host};
+};
+
+TEST_F(CorvanDlgTest, StartsOnTheIntroductionWithTheHeartbeat) {
+    ASSERT_TRUE(window.onCreate());
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::intro);
+    EXPECT_EQ(window.screenRoot().view(), ViewId::skyPlot);
+    EXPECT_EQ(host.timers.at(CorvanDlg::displayTimer), 100);
+    EXPECT_EQ(host.cursor, std::make_pair(640, 0));
+}
+
+TEST_F(CorvanDlgTest, WithoutTheHeartbeatTheStartStops) {
+    host.failingTimers.push_back(CorvanDlg::displayTimer);
+    window.onCreate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Timer 2 did not start"});
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::rnav);
+}
+
+TEST_F(CorvanDlgTest, UnknownCodeIsReported) {
+    window.onCreate();
+    window.onCommand(38, 0);
+    EXPECT_EQ(lastMessage(), "Unknown char User15");
+}
+
+TEST_F(CorvanDlgTest, CloseRunsTheShutdownWalkOnce) {
+    window.onCreate();
+    window.onClose();
+    window.onClose();
+    EXPECT_EQ(window.screenRoot().shutdownWalks(), 1);
+    EXPECT_FALSE(host.timerRunning(CorvanDlg::displayTimer));
+}
+
+TEST_F(CorvanDlgTest, RightButtonAsksAndOnlyYesCloses) {
+    host.answers = {false, true};
+    window.onRightButton();
+    EXPECT_EQ(host.closeRequests, 0);
+    window.onRightButton();
+    EXPECT_EQ(host.closeRequests, 1);
+    EXPECT_EQ(host.questions, (std::vector<std::string>{"End the session", "End the session"}));
+}
+
+TEST_F(CorvanDlgTest, ShutdownOfTheComputerOnlyWhenAllowed) {
+    window.onCommand(command::shutdownComputer, 0);
+    EXPECT_EQ(host.shutdownRequests, 0);
+    EXPECT_EQ(lastMessage(), "SHUTDOWN NOT ALLOWED");
+    theAdaptation().shutdown = 1;
+    window.onCommand(command::shutdownComputer, 0);
+    EXPECT_EQ(host.shutdownRequests, 1);
+}
+
+TEST_F(CorvanDlgTest, ReceivedLinesWakeTheWindowUnlessMinimised) {
+    window.lineReceived("$GPRMC");
+    host.minimised = true;
+    window.lineReceived("$GPGGA");
+    EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{command::drainLines, 0}}));
+    window.onCommand(command::drainLines, 0);
+    EXPECT_TRUE(window.lineRing().empty());
+}
+
+TEST_F(CorvanDlgTest, ControlLines) {
+    window.onCreate();
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"36 0", "ok"},
+        {"  25 -3  ", "ok"},
+        {"25", "error expected <code> <value>"},
+        {"25 x", "error expected <code> <value>"},
+        {"25 1 2", "error expected <code> <value>"},
+        {"screenshot", "error screenshot needs a file name"},
+        {"screenshot /tmp/x.png", "error no screenshots from the fake host: /tmp/x.png"},
+        {"hello", "error unknown request"},
+        {"", "error unknown request"},
+        {"99999999999 0", "error unknown request"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answerControlLine(c.line, window, host), c.answer) << c.line;
+    }
+    EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{36, 0}, {25, -3}}));
+    showMessage("KEY BOUNCE");
+    EXPECT_EQ(answerControlLine("state", window, host), "page 15 view 1 message KEY BOUNCE");
+}
+
+}  // namespace
+}  // namespace corvan

@@ -1,0 +1,151 @@
+#include "shell/screen_root.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/panel_command.hpp"
+#include "tests/support/fake_host.hpp"
+
+namespace corvan {
+namespace {
+
+// A page that moves to a fixed page on one code and records what it saw.
+class MovingPage : public PageHandler {
+public:
+    MovingPage(int onCode, PageId to) : onCode_(onCode), to_(to) {}
+    void handle(PanelCommand& command, PageId& page) override {
+        seen.push_back(command.code);
+        if (command.code == onCode_) {
+            page = to_;
+        }
+    }
+    std::vector<int> seen;
+
+private:
+    int onCode_;
+    PageId to_;
+};
+
+class ScreenRootTest : public ::testing::Test {
+protected:
+    ScreenRootTest() { setCurrentHost(&host); }
+    ~ScreenRootTest() override { setCurrentHost(nullptr); }
+    test::FakeHost host;
+    ScreenRoot root;
+};
+
+TEST_F(ScreenRootTest, AChainOfMovesEndsWhereAHandlerKeepsThePage) {
+    MovingPage rnav(3, PageId::data);
+    MovingPage data(3, PageId::gotoMenu);
+    MovingPage gotoMenu(99, PageId::rnav);
+    root.setHandler(PageId::rnav, &rnav);
+    root.setHandler(PageId::data, &data);
+    root.setHandler(PageId::gotoMenu, &gotoMenu);
+
+    root.dispatch(command::rnav, 5);
+
+    EXPECT_EQ(root.activePage(), PageId::gotoMenu);
+    EXPECT_EQ(rnav.seen, std::vector<int>{3});
+    EXPECT_EQ(data.seen, std::vector<int>{3});
+    EXPECT_EQ(gotoMenu.seen, std::vector<int>{3});
+    EXPECT_EQ(root.shownPage(), PageId::gotoMenu);
+    EXPECT_TRUE(root.pagePanel(PageId::gotoMenu).shown());
+}
+
+TEST_F(ScreenRootTest, PageSixteenCallsNoHandler) {
+    MovingPage rnav(3, PageId::noHandler);
+    root.setHandler(PageId::rnav, &rnav);
+    root.dispatch(command::rnav, 0);
+    ASSERT_EQ(root.activePage(), PageId::noHandler);
+    root.dispatch(command::rnav, 0);
+    EXPECT_EQ(rnav.seen.size(), 1u);
+    EXPECT_EQ(root.activePage(), PageId::noHandler);
+}
+
+TEST_F(ScreenRootTest, PageOneIsShownAsTheRnavPage) {
+    MovingPage rnav(2, PageId::situ);
+    root.setHandler(PageId::rnav, &rnav);
+    root.create();
+    root.dispatch(command::id, 0);
+    EXPECT_EQ(root.activePage(), PageId::situ);
+    EXPECT_EQ(root.shownPage(), PageId::rnav);
+    EXPECT_TRUE(root.pagePanel(PageId::rnav).shown());
+}
+
+TEST_F(ScreenRootTest, LeavingThroughPageTenEndsOnTheRnavPage) {
+    MovingPage rnav(4, PageId::data);
+    MovingPage data(0, PageId::leave);
+    root.setHandler(PageId::rnav, &rnav);
+    root.setHandler(PageId::data, &data);
+    root.dispatch(command::data, 0);
+    ASSERT_EQ(root.activePage(), PageId::data);
+
+    root.dispatch(command::nav, 0);
+
+    EXPECT_EQ(root.activePage(), PageId::rnav);
+    EXPECT_EQ(rnav.seen, (std::vector<int>{command::data, command::nav}));
+    EXPECT_EQ(root.view(), ViewId::situ);  // NAV brings the situation display up first
+}
+
+TEST_F(ScreenRootTest, MapAndDataToggles) {
+    root.create();
+    ASSERT_EQ(root.view(), ViewId::skyPlot);
+    root.toggleMapView();
+    EXPECT_EQ(root.view(), ViewId::situ);
+    root.toggleDataView();
+    EXPECT_EQ(root.view(), ViewId::sentences);
+    root.toggleMapView();  // from the sentences the map toggle goes to the sky plot
+    EXPECT_EQ(root.view(), ViewId::skyPlot);
+    root.toggleDataView();
+    root.toggleDataView();  // back to the view before the sentences
+    EXPECT_EQ(root.view(), ViewId::skyPlot);
+    EXPECT_TRUE(root.viewPanel(ViewId::skyPlot).shown());
+    EXPECT_FALSE(root.viewPanel(ViewId::sentences).shown());
+}
+
+TEST_F(ScreenRootTest, StaleAfterTheTwentySecondTickWithoutAFix) {
+    root.create();
+    root.setView(ViewId::situ);
+    for (int tick = 0; tick < 21; ++tick) {
+        root.tick(false);
+    }
+    EXPECT_EQ(root.view(), ViewId::situ) << "21 ticks are not stale yet";
+    root.tick(false);
+    EXPECT_EQ(root.view(), ViewId::skyPlot);
+    EXPECT_EQ(root.skyPlotStatus(), "NO HARDWARE");
+
+    root.validFix();
+    root.tick(false);
+    EXPECT_EQ(root.view(), ViewId::situ) << "a fix brings the situation display back";
+}
+
+TEST_F(ScreenRootTest, ReplayNeverGoesStale) {
+    root.create();
+    for (int tick = 0; tick < 100; ++tick) {
+        root.tick(true);
+    }
+    EXPECT_EQ(root.view(), ViewId::situ);
+}
+
+TEST_F(ScreenRootTest, TheIntroductionForcesTheSkyPlot) {
+    root.create();
+    root.dispatch(command::navData, 0);
+    root.dispatch(command::idPanic, 0);
+    ASSERT_EQ(root.activePage(), PageId::intro);
+    root.setView(ViewId::situ);
+    root.validFix();
+    root.tick(false);
+    EXPECT_EQ(root.view(), ViewId::skyPlot);
+}
+
+TEST_F(ScreenRootTest, TheOptionsPageKeepsItsView) {
+    root.create();
+    root.dispatch(command::navData, 0);
+    ASSERT_EQ(root.activePage(), PageId::options);
+    root.tick(false);
+    EXPECT_EQ(root.view(), ViewId::skyPlot);
+}
+
+}  // namespace
+}  // namespace corvan
