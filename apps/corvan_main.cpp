@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
     corvan::CorvanDlg window(host);
     host.open(window);
 
-    corvan::ControlServer control([&](const std::string& line) {
-        return corvan::answerControlLine(line, window, host);
-    });
+    corvan::ControlServer control(
+        [&](const std::string& line) { return corvan::answerControlLine(line, window, host); });
     const char* controlPath = std::getenv("CORVAN_CONTROL");
     std::string error;
     if (!control.listen(controlPath != nullptr ? controlPath : "corvan.sock", error)) {

@@ -6,7 +6,7 @@ namespace corvan::planner {
 
 // The planner's main window: the map of the navigation database around a chosen position.
 class PlannerWindow : public QMainWindow {
-public:
+  public:
     PlannerWindow();
 };
 

@@ -12,7 +12,7 @@ namespace corvan {
 // The one main window: it owns the screen root, the received-line ring and the ports, runs
 // the 100 ms heartbeat and takes the program-level commands 30 to 37.
 class CorvanDlg : public WindowHandler {
-public:
+  public:
     static constexpr int replayTimer = 1;
     static constexpr int displayTimer = 2;
 
@@ -39,7 +39,7 @@ public:
     // "page <PageId> view <ViewId> message <last message>", for outside senders.
     std::string stateText() const;
 
-private:
+  private:
     void drainLines();
     void shutdownComputer();
 

@@ -17,7 +17,7 @@ namespace corvan {
 // producers take turns on a lock of their own; without it two lines arriving at once on
 // the two ports could land in the same slot.
 class LineRing {
-public:
+  public:
     static constexpr int slotCount = 20;
     static constexpr int slotSize = 85;  // a line of at most 84 characters and its NUL
 
@@ -30,7 +30,7 @@ public:
 
     bool empty() const;
 
-private:
+  private:
     std::mutex producers_;
     std::array<std::array<char, slotSize>, slotCount> lines_{};
     std::atomic<int> written_{0};  // slot last written

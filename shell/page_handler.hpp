@@ -8,7 +8,7 @@ namespace corvan {
 // A page's reaction to a panel command while it is the active page. It may change the
 // active page; the new page then sees the same (possibly rewritten) command.
 class PageHandler {
-public:
+  public:
     virtual ~PageHandler() = default;
     virtual void handle(PanelCommand& command, PageId& page) = 0;
 };

@@ -10,7 +10,7 @@ namespace corvan {
 
 // Something the screen root shows and hides: a page of the panel or a large view.
 class Panel {
-public:
+  public:
     virtual ~Panel() = default;
     virtual void show(bool on, bool draw) = 0;
     virtual bool shown() const = 0;
@@ -23,7 +23,7 @@ public:
 // A page or view that a later part of the program fills in: it shows and hides, and keeps
 // every command on itself. Dispatch, showing and the tick work over it as over the real one.
 class PlaceholderPanel : public Panel, public PageHandler {
-public:
+  public:
     using Handler = std::function<void(PanelCommand&, PageId&)>;
     explicit PlaceholderPanel(std::string name, Handler handler = {})
         : name_(std::move(name)), handler_(std::move(handler)) {}
@@ -36,7 +36,7 @@ public:
     }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string name_;
     Handler handler_;
     bool shown_ = false;

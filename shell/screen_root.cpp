@@ -96,27 +96,43 @@ PageHandler* ScreenRoot::handlerOf(PageId page) {
 
 Panel& ScreenRoot::pagePanel(PageId page) {
     switch (page) {
-        case PageId::flightPath: return flightPath_;
-        case PageId::adaptation: return adaptation_;
-        case PageId::options: return options_;
-        case PageId::pathPanic: return pathPanic_;
-        case PageId::gotoMenu: return gotoMenu_;
-        case PageId::data: return data_;
-        case PageId::patternSetup: return patternSetup_;
-        case PageId::snapshot: return snapshot_;
-        case PageId::fileList: return fileList_;
-        case PageId::faaFiles: return faaFiles_;
-        case PageId::savedFiles: return savedFiles_;
-        case PageId::intro: return intro_;
-        default: return rnav_;
+        case PageId::flightPath:
+            return flightPath_;
+        case PageId::adaptation:
+            return adaptation_;
+        case PageId::options:
+            return options_;
+        case PageId::pathPanic:
+            return pathPanic_;
+        case PageId::gotoMenu:
+            return gotoMenu_;
+        case PageId::data:
+            return data_;
+        case PageId::patternSetup:
+            return patternSetup_;
+        case PageId::snapshot:
+            return snapshot_;
+        case PageId::fileList:
+            return fileList_;
+        case PageId::faaFiles:
+            return faaFiles_;
+        case PageId::savedFiles:
+            return savedFiles_;
+        case PageId::intro:
+            return intro_;
+        default:
+            return rnav_;
     }
 }
 
 Panel& ScreenRoot::viewPanel(ViewId view) {
     switch (view) {
-        case ViewId::situ: return situ_;
-        case ViewId::sentences: return sentences_;
-        default: return skyPlot_;
+        case ViewId::situ:
+            return situ_;
+        case ViewId::sentences:
+            return sentences_;
+        default:
+            return skyPlot_;
     }
 }
 

@@ -13,7 +13,7 @@ namespace corvan {
 // The top of the display: it holds every page and view, routes each panel command to the
 // active page, and decides which view is up on every 100 ms tick.
 class ScreenRoot {
-public:
+  public:
     ScreenRoot();
     ScreenRoot(const ScreenRoot&) = delete;
     ScreenRoot& operator=(const ScreenRoot&) = delete;
@@ -45,7 +45,7 @@ public:
     Panel& pagePanel(PageId page);
     Panel& viewPanel(ViewId view);
 
-private:
+  private:
     PageHandler* handlerOf(PageId page);
     void refreshSituTexts() {}
 

@@ -9,7 +9,7 @@ namespace corvan {
 // A local socket for outside senders, served on the window thread. Every line received is
 // answered with one line; only the owner of the program may connect.
 class ControlServer {
-public:
+  public:
     using Answer = std::function<std::string(const std::string& line)>;
 
     explicit ControlServer(Answer answer);
@@ -20,7 +20,7 @@ public:
     // Listens at path, replacing a socket left over by a program that did not end.
     bool listen(const std::string& path, std::string& error);
 
-private:
+  private:
     void accept();
 
     Answer answer_;

@@ -15,7 +15,7 @@ class QtHostWindow;
 // The host on Qt: a 640 x 640 window showing the screen bitmap 1:1. Posted commands travel
 // as queued events, so they arrive in order on the window thread from any thread.
 class QtHost : public Host {
-public:
+  public:
     QtHost();
     ~QtHost() override;
 
@@ -47,7 +47,7 @@ public:
     // True when no dialog can be shown (offscreen or minimal platform).
     static bool headless();
 
-private:
+  private:
     friend class QtHostWindow;
     Bitmap screen_;
     std::unique_ptr<QtHostWindow> window_;

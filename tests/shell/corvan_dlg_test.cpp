@@ -12,7 +12,7 @@ namespace corvan {
 namespace {
 
 class CorvanDlgTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { theAdaptation() = Adaptation{}; }
     test::FakeHost host;
     CorvanDlg window{host};

@@ -12,7 +12,7 @@ namespace {
 
 // A page that moves to a fixed page on one code and records what it saw.
 class MovingPage : public PageHandler {
-public:
+  public:
     MovingPage(int onCode, PageId to) : onCode_(onCode), to_(to) {}
     void handle(PanelCommand& command, PageId& page) override {
         seen.push_back(command.code);
@@ -22,13 +22,13 @@ public:
     }
     std::vector<int> seen;
 
-private:
+  private:
     int onCode_;
     PageId to_;
 };
 
 class ScreenRootTest : public ::testing::Test {
-protected:
+  protected:
     ScreenRootTest() { setCurrentHost(&host); }
     ~ScreenRootTest() override { setCurrentHost(nullptr); }
     test::FakeHost host;

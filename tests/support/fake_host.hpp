@@ -14,7 +14,7 @@ namespace corvan::test {
 // A host that records every call. Posted commands wait until the test delivers them;
 // timers only fire when the test says so; Yes/No questions take scripted answers.
 class FakeHost : public Host {
-public:
+  public:
     FakeHost() : screen_(640, 640) {}
 
     void post(int code, int value) override;
@@ -58,7 +58,7 @@ public:
     int shutdownRequests = 0;
     int closeRequests = 0;
 
-private:
+  private:
     Bitmap screen_;
     mutable std::mutex postedMutex_;
     std::vector<std::pair<int, int>> posted_;
