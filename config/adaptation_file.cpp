@@ -201,9 +201,10 @@ std::string_view nextLine(std::string_view& text) {
 }
 
 void showFatal(const std::string& text) {
-    std::cerr << text << '\n';
     if (Host* host = currentHost()) {
-        host->messageBox(text);
+        host->messageBox(text);  // the host logs it too
+    } else {
+        std::cerr << text << '\n';
     }
 }
 

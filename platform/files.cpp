@@ -145,7 +145,11 @@ std::optional<std::string> readExistingFile(const fs::path& path, std::size_t ma
     if (!stream) {
         return std::nullopt;
     }
-    std::string contents(maxBytes, '\0');
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(*existing, error);
+    std::string contents(
+        error ? maxBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)),
+        '\0');
     stream.read(contents.data(), static_cast<std::streamsize>(maxBytes));
     if (stream.bad()) {
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/adaptation.hpp"
+#include "platform/files.hpp"
 #include "platform/host.hpp"
 #include "tests/config/config_folder.hpp"
 #include "tests/support/fake_host.hpp"
@@ -193,6 +194,19 @@ TEST_F(AdaptationFiles, TheStartUpNameFindsTheFileWhateverItsCase) {
     // The rewrite replaces that file rather than adding a second one.
     EXPECT_FALSE(std::filesystem::exists("config/config.cfg"));
     EXPECT_EQ(read("config/CONFIG.cfg").substr(0, 14), "1.001 config\r\n");
+}
+
+TEST_F(AdaptationFiles, ASaveCutShortBeforeItsRenameLeavesTheOldFileInUse) {
+    Adaptation saved;
+    saved.MaxRange = 111;
+    ASSERT_TRUE(saved.saveTable("CONFIG", "cfg", AdaptTable::General));
+    saved.MaxRange = 222;
+    ASSERT_TRUE(
+        writeTemporaryBeside("config/CONFIG.cfg", saved.tableText("CONFIG", AdaptTable::General)));
+
+    Adaptation adaptation;
+    ASSERT_TRUE(adaptation.loadTable("config", "cfg", AdaptTable::General));
+    EXPECT_EQ(adaptation.MaxRange, 111);
 }
 
 TEST_F(AdaptationFiles, StartUpLoadsHardwareGeneralAircraftDisplayInOrder) {
