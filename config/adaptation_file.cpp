@@ -249,9 +249,12 @@ bool Adaptation::readTableText(std::string_view text, AdaptTable table) {
         }
         const auto index = static_cast<std::size_t>(entry - items.begin());
         found[index] = true;
-        if (isHeading) {
+        if (entry->kind == ItemKind::Heading) {
             // Everything after the "#", however it is spaced, so "#note" keeps its word.
-            LineReader afterMark(raw.substr(raw.find('#') + 1));
+            LineReader afterMark(isHeading ? raw.substr(raw.find('#') + 1) : raw);
+            if (!isHeading) {
+                afterMark.word();  // the key "heading" written out
+            }
             heading = std::string(afterMark.rest());
             continue;
         }
