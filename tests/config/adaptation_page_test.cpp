@@ -138,6 +138,11 @@ TEST_F(AdaptationPageTest, DataOpensAircraftOrDisplayAndNavReturnsThroughTheGene
     EXPECT_EQ(shown().title, "ADAPT AIRCRAFT");
     EXPECT_EQ(shown().lines.size(), 9u);
     EXPECT_EQ(shown().selected, 0);
+    // No file lines here: GOTO and ID lead nowhere.
+    EXPECT_EQ(adaptationPage.fileKindOfSelection(), FileKind::None);
+    send(command::goTo);
+    EXPECT_EQ(page, PageId::adaptation);
+    EXPECT_EQ(shown().title, "ADAPT AIRCRAFT");
     send(command::data);  // back, to the line it came from
     EXPECT_EQ(shown().title, "ADAPTATION");
     EXPECT_EQ(selectedLine().substr(0, 8), "Aircraft");
@@ -219,6 +224,17 @@ TEST_F(AdaptationPageTest, AChosenGeneralFileLoadsItsAircraftAndDisplayFiles) {
     EXPECT_EQ(shown().lines[0].substr(15, 3), "77 ");
     EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{command::reform, 0}}));
     EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(AdaptationPageTest, AChosenDisplayFileIsLoadedAndItsColoursApplied) {
+    Adaptation night;
+    night.col_sky = rgb(1, 2, 3);
+    night.saveTable("NIGHT", "cf3", AdaptTable::Display);
+    adaptation.Display = "NIGHT";
+    send(21, static_cast<int>(FileKind::Display));
+    EXPECT_EQ(adaptation.col_sky, rgb(1, 2, 3));
+    EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{command::reform, 0}}));
+    EXPECT_EQ(shown().title, "ADAPTATION");
 }
 
 TEST_F(AdaptationPageTest, OtherCommandsLeaveOrStay) {
