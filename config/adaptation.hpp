@@ -1,11 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "config/adaptation_item.hpp"
 #include "platform/bitmap.hpp"
 
 namespace corvan {
+
+// A display colour as the pilot set it, before the brightness scales it into the item.
+struct ColourNode {
+    Colour Adaptation::*value = nullptr;
+    Colour base = 0;
+};
 
 // Every adaptation item's value, named by its key, holding its default until the files are
 // loaded. One record for the whole program, reached through theAdaptation().
@@ -99,7 +110,58 @@ struct Adaptation {
     int icon_bright = 100;
     Colour col_trk_spd = rgb(0, 240, 0);
     int thick_trk_spd = 2;
+
+    // The text of each table's "#" line as last read (none until one was read).
+    std::array<std::string, 4> headings;
+    // One node per Colour item of the display table, rebuilt when that table is loaded.
+    std::vector<ColourNode> colourNodes;
+    std::size_t lastColourNode = 0;
+    // A file name handed between the adaptation page, the file pages and the flight path
+    // page (at most pendingNameCapacity characters).
+    std::string pendingFileName;
+    static constexpr std::size_t pendingNameCapacity = 31;
+
+    // Reads config/<stem>.<extension> into the table's items and writes the file back
+    // complete when it was old, damaged or incomplete. A missing file is fatal: message box
+    // "Could not open <path>", then the program ends; false when the end hook returned.
+    bool loadTable(std::string_view stem, std::string_view extension, AdaptTable table);
+    // Replaces config/<stem>.<extension> with the whole table; false when it could not.
+    bool saveTable(std::string_view stem, std::string_view extension, AdaptTable table) const;
+
+    // The file text of a table with this stem, and the reverse: the items taken from a
+    // file text; true when the text needs rewriting. No file is touched.
+    std::string tableText(std::string_view stem, AdaptTable table) const;
+    bool readTableText(std::string_view text, AdaptTable table);
+
+    // Start-up: hardware <name>.dat (name cut to 59 characters, "form1" when empty), then
+    // config.cfg, then the aircraft and display files the general file names.
+    bool loadAtStartup(std::string_view hardwareName);
+
+    // A name the pilot entered for a file kind: General, Aircraft and Display also write
+    // their table under it; Playback and Path only set the item.
+    void storeFileName(FileKind kind, std::string_view name);
+
+    // The brightness knob by steps: the factor moves by 10 % a step within 0.1 .. 1.0, and
+    // every display colour and icon_bright follow it.
+    void changeBrightness(int steps);
+    // One component (0 red, 1 green, 2 blue) of a display colour by steps, within 0 .. 255.
+    void changeColour(Colour Adaptation::*item, int component, int steps);
+    // The colour as the pilot set it (what files and the page show).
+    Colour baseColour(Colour Adaptation::*item) const;
+
+  private:
+    ColourNode* colourNode(Colour Adaptation::*item);
+    void rebuildColourNodes();
+    void applyBrightness();
 };
+
+// The path of an adaptation file: config/<stem>.<extension> below the working directory.
+std::string adaptationPath(std::string_view stem, std::string_view extension);
+
+// How the program ends after a fatal start-up failure. Tests replace it to see the end
+// without leaving; the default ends the process with the code.
+using ProgramEndHook = std::function<void(int exitCode)>;
+void setProgramEndHook(ProgramEndHook hook);
 
 // The program's one adaptation record.
 Adaptation& theAdaptation();

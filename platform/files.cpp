@@ -1,0 +1,161 @@
+#include "platform/files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace corvan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int descriptor, std::string_view contents) {
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on the disk too.
+void syncFolder(const fs::path& folder) {
+    const fs::path name = folder.empty() ? fs::path(".") : folder;
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// A replaced file keeps its permissions; a new one gets the usual rw-r--r--.
+mode_t modeFor(const fs::path& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        return existing.st_mode & 07777;
+    }
+    return 0644;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        };
+        return lower(x) == lower(y);
+    });
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::optional<fs::path> writeTemporaryBeside(const fs::path& target, std::string_view contents) {
+    // Hidden and without the target's extension, so that a leftover never shows up in a
+    // listing of "*.cfg" and the like.
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    const fs::path temporary(name.data());
+    const bool written = writeAll(descriptor, contents) &&
+                         ::fchmod(descriptor, modeFor(target)) == 0 && ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+bool commitTemporary(const fs::path& temporary, const fs::path& target) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+bool replaceFile(const fs::path& target, std::string_view contents) {
+    const auto temporary = writeTemporaryBeside(target, contents);
+    return temporary && commitTemporary(*temporary, target);
+}
+
+std::optional<fs::path> findExistingFile(const fs::path& path) {
+    if (isRegularFile(path)) {
+        return path;
+    }
+    const std::string wanted = path.filename().string();
+    if (wanted.empty()) {
+        return std::nullopt;
+    }
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (sameIgnoringCase(name, wanted) && isRegularFile(entry.path()) &&
+            (!found || name < *found)) {
+            found = name;
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return folder / *found;
+}
+
+fs::path pathForReplacing(const fs::path& path) {
+    return findExistingFile(path).value_or(path);
+}
+
+std::optional<std::string> readExistingFile(const fs::path& path, std::size_t maxBytes) {
+    const auto existing = findExistingFile(path);
+    if (!existing) {
+        return std::nullopt;
+    }
+    std::ifstream stream(*existing, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(*existing, error);
+    std::string contents(
+        error ? maxBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)),
+        '\0');
+    stream.read(contents.data(), static_cast<std::streamsize>(maxBytes));
+    if (stream.bad()) {
+        return std::nullopt;
+    }
+    contents.resize(static_cast<std::size_t>(stream.gcount()));
+    return contents;
+}
+
+}  // namespace corvan

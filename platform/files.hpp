@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvan {
+
+// Replacing a file so that a power cut leaves either the old or the new file, never a torn
+// one: the contents go to a temporary file in the same folder, are flushed to the disk, and
+// the temporary file is renamed over the target; then the folder itself is flushed.
+// The two steps are public so that callers (and tests) can see where an interruption falls.
+
+// Writes contents to a new temporary file beside target, flushed and synced. Returns its
+// path, or nothing when it could not be written (nothing is left behind then).
+std::optional<std::filesystem::path> writeTemporaryBeside(const std::filesystem::path& target,
+                                                          std::string_view contents);
+// Renames the temporary file over target and syncs the folder. On failure the temporary
+// file is removed and target is untouched.
+bool commitTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target);
+// Both steps. False (and target untouched) when the file could not be written.
+bool replaceFile(const std::filesystem::path& target, std::string_view contents);
+
+// The files were made on a case-insensitive file system and are copied between machines:
+// an existing file is found by its exact name, else by the one file in its folder whose
+// name matches ignoring (ASCII) case. Should several match, the first in name order wins,
+// so the choice never depends on the order the folder lists them.
+std::optional<std::filesystem::path> findExistingFile(const std::filesystem::path& path);
+// Where to write a file that may already exist under another case of its name: the
+// existing file, so that no second copy appears; else the name as given.
+std::filesystem::path pathForReplacing(const std::filesystem::path& path);
+// Reads at most maxBytes of an existing file found as above. Nothing when there is no such
+// file or it cannot be read.
+std::optional<std::string> readExistingFile(const std::filesystem::path& path,
+                                            std::size_t maxBytes);
+
+}  // namespace corvan
