@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "config/adaptation.hpp"
 #include "platform/qt/control_server.hpp"
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/signal_watcher.hpp"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     const std::string hardware = corvan::hardwareName(arguments);
 
     corvan::QtHost host;
+    corvan::setCurrentHost(&host);
+    if (!corvan::theAdaptation().loadAtStartup(hardware)) {
+        return 0;
+    }
     corvan::CorvanDlg window(host);
     host.open(window);
 

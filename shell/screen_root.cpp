@@ -61,7 +61,7 @@ ScreenRoot::ScreenRoot()
     handlers_[indexOf(PageId::rnav)] = &rnav_;
     handlers_[indexOf(PageId::situ)] = &situ_;
     handlers_[indexOf(PageId::flightPath)] = &flightPath_;
-    handlers_[indexOf(PageId::adaptation)] = &adaptation_;
+    handlers_[indexOf(PageId::adaptation)] = &adaptationPage_;
     handlers_[indexOf(PageId::options)] = &options_;
     handlers_[indexOf(PageId::pathPanic)] = &pathPanic_;
     handlers_[indexOf(PageId::gotoMenu)] = &gotoMenu_;
@@ -139,6 +139,7 @@ Panel& ScreenRoot::viewPanel(ViewId view) {
 void ScreenRoot::dispatch(int code, int value) {
     if (code == command::brightness) {
         if (value != 0) {
+            theAdaptation().changeBrightness(value);
             char text[40];
             std::snprintf(text, sizeof text, "BRIGHTNESS %3d %%", theAdaptation().icon_bright);
             showMessage(text);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "config/adaptation_page.hpp"
 #include "shell/page_handler.hpp"
 #include "shell/page_id.hpp"
 #include "shell/panel.hpp"
@@ -65,6 +66,7 @@ class ScreenRoot {
     PlaceholderPanel savedFiles_{"saved files"};
     PlaceholderPanel snapshot_{"snapshot"};
     PlaceholderPanel adaptation_{"adaptation"};
+    AdaptationPage adaptationPage_;
 
     std::array<PageHandler*, 17> handlers_{};
     PageId activePage_ = PageId::rnav;

@@ -16,7 +16,7 @@ SOURCE_DIR = os.environ.get("CORVAN_SOURCE_DIR", os.path.join(os.path.dirname(__
 class Corvan:
     """A running Corvan: `with Corvan() as corvan: corvan.ask("state")`."""
 
-    def __init__(self, arguments=("demo",), environment=None, demo=True):
+    def __init__(self, arguments=("demo",), environment=None, demo=True, connect=True):
         self.folder = tempfile.mkdtemp(prefix="corvan-e2e-")
         self.workdir = os.path.join(self.folder, "Corvan")
         if demo:
@@ -34,7 +34,8 @@ class Corvan:
                                         env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         self.connection = None
-        self._connect()
+        if connect:
+            self._connect()
 
     def _connect(self, seconds=30):
         deadline = time.monotonic() + seconds

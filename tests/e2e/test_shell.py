@@ -36,6 +36,10 @@ class ShellTest(unittest.TestCase):
             with Corvan() as corvan:
                 self.assertEqual(corvan.terminate(number), 0, corvan.output())
 
+    def test_a_missing_hardware_file_is_reported_and_ends_the_program(self):
+        with Corvan(arguments=("nosuchform",), connect=False) as corvan:
+            self.assertEqual(corvan.wait(), 0, corvan.output())
+            self.assertIn("Could not open config/nosuchform.dat", corvan.output())
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "config/adaptation.hpp"
+#include "display/message_line.hpp"
 #include "shell/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
 
@@ -145,6 +147,16 @@ TEST_F(ScreenRootTest, TheOptionsPageKeepsItsView) {
     ASSERT_EQ(root.activePage(), PageId::options);
     root.tick(false);
     EXPECT_EQ(root.view(), ViewId::skyPlot);
+}
+
+TEST_F(ScreenRootTest, BrightnessKnobStepsAndItsEnd) {
+    root.dispatch(command::brightness, -1);
+    EXPECT_EQ(lastMessage(), "BRIGHTNESS  90 %");
+    EXPECT_EQ(root.activePage(), PageId::rnav);
+    EXPECT_TRUE(host.takePosted().empty());
+    root.dispatch(command::brightness, 0);
+    EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{command::reform, 0}}));
+    theAdaptation() = Adaptation{};
 }
 
 }  // namespace
