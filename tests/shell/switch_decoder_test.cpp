@@ -131,6 +131,10 @@ std::vector<Script> scripts() {
     };
 }
 
+void PrintTo(const Script& script, std::ostream* out) {
+    *out << script.name;
+}
+
 class SwitchScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(SwitchScript, PostsCommandsAndMessages) {
@@ -194,6 +198,10 @@ std::vector<MinimisedScript> minimisedScripts() {
          {"key 16 down", "key 65 down", "key 65 up", "key 16 up"}},
         {"OtherButtonsNothing", press('B') + press('F') + knob('4', 'a'), {}},
     };
+}
+
+void PrintTo(const MinimisedScript& script, std::ostream* out) {
+    *out << script.name;
 }
 
 class MinimisedSwitchScript : public ::testing::TestWithParam<MinimisedScript> {};
