@@ -92,8 +92,7 @@ bool CComm::fail(int code) {
 
 bool CComm::isOpen() const {
     if (!open_.load(std::memory_order_acquire)) {
-        const_cast<CComm*>(this)->lastError_.store(commCode::invalidHandle,
-                                                   std::memory_order_relaxed);
+        lastError_.store(commCode::invalidHandle, std::memory_order_relaxed);
         return false;
     }
     return true;

@@ -152,7 +152,7 @@ class CComm {
     std::atomic<int> waitMs_{defaultWaitMs};
     std::atomic<int> bytesRead_{0};
     std::atomic<int> bytesWritten_{0};
-    std::atomic<int> lastError_{0};
+    mutable std::atomic<int> lastError_{0};
     std::mutex deviceMutex_;    // the device's settings and writes against a reconnect
     LineCounts clearedCounts_;  // line counts at the last clearErrors()
     WakeSignal stop_;           // raised while close() wants the reader thread to end

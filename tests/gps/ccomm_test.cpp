@@ -244,5 +244,39 @@ TEST(CComm, ClosedPortRefusesEverything) {
     EXPECT_FALSE(comm.setLineParameters(9600, 8, 1, 0));
 }
 
+// Counts the transfer notifications, which come on the thread that reads or writes.
+struct TransferSink : CommSink {
+    void readStarted(CComm&) override { ++reads; }
+    void readCompleted(CComm&) override { ++readsDone; }
+    void writeStarted(CComm&) override { ++writes; }
+    void writeCompleted(CComm&) override { ++writesDone; }
+    int reads = 0;
+    int readsDone = 0;
+    int writes = 0;
+    int writesDone = 0;
+};
+
+TEST(CComm, TransferModeDecidesNotifications) {
+    struct ModeCase {
+        unsigned mode;
+        int started;
+        int completed;
+    };
+    for (const ModeCase& c : {ModeCase{0, 0, 0}, ModeCase{1, 1, 0}, ModeCase{2, 1, 1}}) {
+        SCOPED_TRACE(c.mode);
+        PortOnPty device(15);
+        TransferSink sink;
+        CComm comm(&sink, 15, 4800, 8, 1, 0, true, c.mode);
+        ASSERT_EQ(comm.write("ab"), 2);
+        device.pty.send("c");
+        char byte = 0;
+        ASSERT_EQ(comm.read(&byte, 1), 1);
+        EXPECT_EQ(sink.reads, c.started);
+        EXPECT_EQ(sink.readsDone, c.completed);
+        EXPECT_EQ(sink.writes, c.started);
+        EXPECT_EQ(sink.writesDone, c.completed);
+    }
+}
+
 }  // namespace
 }  // namespace corvan

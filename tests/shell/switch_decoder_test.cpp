@@ -221,6 +221,24 @@ TEST_P(MinimisedSwitchScript, DrivesSyntheticInput) {
 INSTANTIATE_TEST_SUITE_P(Bytes, MinimisedSwitchScript, ::testing::ValuesIn(minimisedScripts()),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A host without synthetic input (not under an X display).
+class NoInputHost : public test::FakeHost {
+  public:
+    bool syntheticInputAvailable() const override { return false; }
+};
+
+TEST(SwitchDecoder, MinimisedWithoutSyntheticInputSaysSo) {
+    NoInputHost host;
+    host.minimised = true;
+    RecordedInput output;
+    KeySender keys(host);
+    SwitchDecoder decoder(output, host, keys);
+    decoder.feed(knob('1', 'c') + knob('4', '`') + press('D') + release('D'));
+    EXPECT_EQ(output.statuses, (Texts{"NO SYNTHETIC INPUT", "NO SYNTHETIC INPUT"}));
+    EXPECT_EQ(keys.keyIndex(), KeySender::spaceKey + 1);
+    EXPECT_TRUE(host.takePosted().empty());
+}
+
 TEST(SwitchDecoder, NavRestoresAndPairLogicResumes) {
     test::FakeHost host;
     host.minimised = true;
