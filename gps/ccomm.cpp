@@ -46,7 +46,7 @@ CComm::CComm(CommSink* sink, unsigned portNumber, unsigned baud, unsigned dataBi
              unsigned stopBits, unsigned parity, bool openNow, unsigned transferMode)
     : portNumber_(narrow(portNumber)),
       transferMode_(narrow(transferMode)),
-      baud_(narrow(baud)),
+      baud_(baud),
       dataBits_(narrow(dataBits)),
       stopBits_(narrow(stopBits)),
       parity_(narrow(parity)),

@@ -135,7 +135,7 @@ class CComm {
 
     const std::uint16_t portNumber_;
     const std::uint16_t transferMode_;
-    std::uint16_t baud_;
+    unsigned baud_;  // wider than 16 bits: USB receivers run at 115200
     std::uint16_t dataBits_;
     std::uint16_t stopBits_;
     std::uint16_t parity_;

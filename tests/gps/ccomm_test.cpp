@@ -86,12 +86,14 @@ TEST(CComm, DefaultPortNameIsTtyS) {
 // A pseudo-terminal keeps the rate and stop bits but always says 8 bits, no parity; the
 // mapping of those is tested on the settings block itself.
 TEST(CComm, FirstOpenAppliesLineParameters) {
-    PortOnPty device(6);
-    CComm comm(nullptr, 6, 9600, 7, 2, 2, true, 1);
-    LineParameters line;
-    ASSERT_TRUE(comm.lineParameters(line));
-    EXPECT_EQ(line.baud, 9600U);
-    EXPECT_EQ(line.stopBits, 2U);
+    for (unsigned baud : {9600U, 115200U}) {
+        PortOnPty device(6);
+        CComm comm(nullptr, 6, baud, 7, 2, 2, true, 1);
+        LineParameters line;
+        ASSERT_TRUE(comm.lineParameters(line));
+        EXPECT_EQ(line.baud, baud);
+        EXPECT_EQ(line.stopBits, 2U);
+    }
 }
 
 struct LineCase {
