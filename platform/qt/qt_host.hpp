@@ -11,6 +11,7 @@
 namespace corvan {
 
 class QtHostWindow;
+class XTestInput;
 
 // The host on Qt: a 640 x 640 window showing the screen bitmap 1:1. Posted commands travel
 // as queued events, so they arrive in order on the window thread from any thread.
@@ -31,6 +32,7 @@ class QtHost : public Host {
     Bitmap& screen() override { return screen_; }
     void present() override;
     bool saveScreenshot(const std::string& pngPath, std::string& error) override;
+    // Safe from a reader thread too: the change is carried out on the window thread.
     void setTitle(const std::string& title) override;
     void minimise() override;
     void restore() override;
@@ -49,9 +51,14 @@ class QtHost : public Host {
 
   private:
     friend class QtHostWindow;
+    // Runs change on the window thread: at once when called there, queued otherwise.
+    template <typename Change>
+    void onWindowThread(Change change);
+
     Bitmap screen_;
     std::unique_ptr<QtHostWindow> window_;
-    std::map<int, int> timers_;  // our id -> Qt timer id
+    std::unique_ptr<XTestInput> syntheticInput_;  // only under an X display
+    std::map<int, int> timers_;                   // our id -> Qt timer id
     std::atomic<bool> minimised_{false};
 };
 
