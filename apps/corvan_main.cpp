@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     corvan::CorvanDlg window(host);
     host.open(window);
 
+    // Before the socket opens, so that whoever sees the socket can also end us in order.
+    corvan::SignalWatcher signalWatcher([&] { host.close(); });
     corvan::ControlServer control(
         [&](const std::string& line) { return corvan::answerControlLine(line, window, host); });
     const char* controlPath = std::getenv("CORVAN_CONTROL");
@@ -30,7 +32,6 @@ int main(int argc, char** argv) {
     if (!control.listen(controlPath != nullptr ? controlPath : "corvan.sock", error)) {
         std::cerr << "Corvan: no control socket: " << error << '\n';
     }
-    corvan::SignalWatcher signalWatcher([&] { host.close(); });
     QApplication::exec();
     return 0;
 }

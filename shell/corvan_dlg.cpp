@@ -6,7 +6,8 @@
 
 namespace corvan {
 
-CorvanDlg::CorvanDlg(Host& host) : host_(host) {
+CorvanDlg::CorvanDlg(Host& host)
+    : host_(host), ports_(host, [this](std::string_view line) { lineReceived(line); }) {
     setCurrentHost(&host_);
 }
 
@@ -19,6 +20,15 @@ CorvanDlg::~CorvanDlg() {
 bool CorvanDlg::onCreate() {
     if (!root_.create()) {
         return true;  // the window stays, with no ports and no timer
+    }
+    const Adaptation& adaptation = theAdaptation();
+    if (adaptation.swport != 0) {
+        ports_.openPort(static_cast<unsigned>(adaptation.swport),
+                        static_cast<unsigned>(adaptation.swbaud), false);
+    }
+    if (adaptation.gpsport != 0) {
+        ports_.openPort(static_cast<unsigned>(adaptation.gpsport),
+                        static_cast<unsigned>(adaptation.gpsbaud), true);
     }
     if (!host_.startTimer(displayTimer, 100)) {
         host_.messageBox("Timer 2 did not start");
@@ -43,6 +53,9 @@ void CorvanDlg::onPaint() {
 
 void CorvanDlg::onTimer(int id) {
     if (id == displayTimer) {
+        for (const auto& text : ports_.takeStatus()) {
+            showMessage(text);
+        }
         root_.tick(replayTimerRunning_);
     }
 }
@@ -99,6 +112,7 @@ void CorvanDlg::onClose() {
     closed_ = true;
     root_.shutdown();
     host_.killTimer(displayTimer);
+    ports_.closeAll();
     if (replayTimerRunning_) {
         host_.killTimer(replayTimer);
         replayTimerRunning_ = false;

@@ -6,6 +6,7 @@
 #include "platform/window_handler.hpp"
 #include "shell/line_ring.hpp"
 #include "shell/screen_root.hpp"
+#include "shell/serial_inputs.hpp"
 
 namespace corvan {
 
@@ -33,6 +34,7 @@ class CorvanDlg : public WindowHandler {
     void lineReceived(std::string_view line);
 
     ScreenRoot& screenRoot() { return root_; }
+    SerialInputs& ports() { return ports_; }
     LineRing& lineRing() { return ring_; }
     bool replaying() const { return replayTimerRunning_; }
     bool closed() const { return closed_; }
@@ -46,6 +48,7 @@ class CorvanDlg : public WindowHandler {
     Host& host_;
     ScreenRoot root_;
     LineRing ring_;
+    SerialInputs ports_;
     bool replayTimerRunning_ = false;
     bool firstPaint_ = true;
     bool portrait_ = false;

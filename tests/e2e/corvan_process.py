@@ -16,7 +16,8 @@ SOURCE_DIR = os.environ.get("CORVAN_SOURCE_DIR", os.path.join(os.path.dirname(__
 class Corvan:
     """A running Corvan: `with Corvan() as corvan: corvan.ask("state")`."""
 
-    def __init__(self, arguments=("demo",), environment=None, demo=True, connect=True):
+    def __init__(self, arguments=("demo",), environment=None, demo=True, connect=True,
+                 prepare=None):
         self.folder = tempfile.mkdtemp(prefix="corvan-e2e-")
         self.workdir = os.path.join(self.folder, "Corvan")
         if demo:
@@ -24,6 +25,8 @@ class Corvan:
                            check=True)
         else:
             os.makedirs(self.workdir)
+        if prepare:
+            prepare(self.workdir)
         self.socket_path = os.path.join(self.workdir, "corvan.sock")
         env = dict(os.environ)
         env["QT_QPA_PLATFORM"] = "offscreen"
@@ -42,14 +45,16 @@ class Corvan:
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise RuntimeError("Corvan ended early:\n" + self.output())
+            connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
             try:
-                connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
                 connection.connect(self.socket_path)
-                self.connection = connection
-                self.reader = connection.makefile("r")
-                return
             except OSError:
+                connection.close()
                 time.sleep(0.05)
+                continue
+            self.connection = connection
+            self.reader = connection.makefile("r")
+            return
         raise RuntimeError("no control socket:\n" + self.output())
 
     def ask(self, line):
@@ -113,6 +118,7 @@ class Corvan:
 
     def close(self):
         if self.connection:
+            self.reader.close()
             self.connection.close()
         if self.process.poll() is None:
             self.process.kill()

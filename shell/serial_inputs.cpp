@@ -1,0 +1,106 @@
+#include "shell/serial_inputs.hpp"
+
+#include "platform/host.hpp"
+
+namespace corvan {
+
+namespace {
+constexpr unsigned dataBits = 8;
+constexpr unsigned oneStopBit = 1;
+constexpr unsigned noParity = 0;
+constexpr unsigned blockingMode = 1;
+constexpr unsigned dtrHandshake = 2;
+// A reader thread leaves at most this many texts; a stuck window thread must not let a
+// chattering port fill the memory.
+constexpr size_t maxWaitingStatus = 16;
+}  // namespace
+
+SerialInputs::SerialInputs(Host& host, LineHandler onLine)
+    : host_(host), onLine_(std::move(onLine)), keys_(host) {}
+
+SerialInputs::~SerialInputs() {
+    closeAll();
+}
+
+CComm* SerialInputs::openPort(unsigned number, unsigned baud, bool gpsHandshake) {
+    Port port;
+    try {
+        port.comm = std::make_unique<CComm>(this, number, baud, dataBits, oneStopBit, noParity,
+                                            true, blockingMode);
+    } catch (const xCommPort& failure) {
+        host_.messageBox(failure.what());
+        return nullptr;
+    }
+    // Port 1 is where the switch box talks; any port carries text lines.
+    if (number == 1) {
+        port.decoder = std::make_unique<SwitchDecoder>(output_, host_, keys_);
+    } else {
+        port.decoder = std::make_unique<SwitchDecoder>(output_);
+    }
+    CComm* comm = port.comm.get();
+    ports_.push_back(std::move(port));
+    comm->setEventMask(commEvent::receivedCharacter);
+    if (gpsHandshake) {
+        comm->setDsrFlow(true, dtrHandshake);
+    }
+    return comm;
+}
+
+CComm* SerialInputs::port(unsigned number) {
+    for (auto& port : ports_) {
+        if (port.comm->portNumber() == number) {
+            return port.comm.get();
+        }
+    }
+    return nullptr;
+}
+
+SerialInputs::Port* SerialInputs::find(const CComm& comm) {
+    for (auto& port : ports_) {
+        if (port.comm.get() == &comm) {
+            return &port;
+        }
+    }
+    return nullptr;
+}
+
+void SerialInputs::charactersReceived(CComm& comm, int) {
+    if (Port* port = find(comm)) {
+        port->decoder->readFrom(comm);
+    }
+}
+
+void SerialInputs::deviceLost(CComm& comm) {
+    if (Port* port = find(comm)) {
+        port->decoder->reset();
+    }
+    queueStatus("PORT " + std::to_string(comm.portNumber()) + " LOST");
+}
+
+void SerialInputs::deviceRestored(CComm& comm) {
+    queueStatus("PORT " + std::to_string(comm.portNumber()) + " BACK");
+}
+
+void SerialInputs::queueStatus(std::string_view message) {
+    std::lock_guard lock(statusMutex_);
+    if (status_.size() < maxWaitingStatus) {
+        status_.emplace_back(message);
+    }
+}
+
+std::vector<std::string> SerialInputs::takeStatus() {
+    std::lock_guard lock(statusMutex_);
+    std::vector<std::string> taken(status_.begin(), status_.end());
+    status_.clear();
+    return taken;
+}
+
+void SerialInputs::closeAll() {
+    for (auto& port : ports_) {
+        port.comm->setEventMask(0);
+        port.comm->purge(commPurge::transmitClear | commPurge::receiveClear);
+        port.comm->close();
+    }
+}
+
+}  // namespace corvan

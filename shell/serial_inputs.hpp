@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gps/ccomm.hpp"
+#include "gps/comm_sink.hpp"
+#include "shell/decoded_input.hpp"
+#include "shell/key_sender.hpp"
+#include "shell/switch_decoder.hpp"
+
+namespace corvan {
+
+class Host;
+
+// The switch-box and GPS ports of the main window. Each port has its own byte decoder, so
+// two ports never mix their lines; port 1 also decodes switch-box messages. Lines and
+// status texts arrive on the reader threads: lines go on to the line ring through the
+// given callback, status texts wait until the window thread takes them.
+class SerialInputs : public CommSink {
+  public:
+    using LineHandler = std::function<void(std::string_view line)>;
+
+    SerialInputs(Host& host, LineHandler onLine);
+    ~SerialInputs() override;
+    SerialInputs(const SerialInputs&) = delete;
+    SerialInputs& operator=(const SerialInputs&) = delete;
+
+    // Opens a port and starts its reader; a port that cannot be opened is reported with
+    // the port layer's text and left out. Returns the port, or null.
+    CComm* openPort(unsigned number, unsigned baud, bool gpsHandshake);
+
+    // Status texts that reader threads left for the pilot, oldest first (window thread).
+    std::vector<std::string> takeStatus();
+
+    // Stops the readers and clears the ports' queues.
+    void closeAll();
+
+    KeySender& keySender() { return keys_; }
+    CComm* port(unsigned number);
+
+    void charactersReceived(CComm& port, int waiting) override;
+    void deviceLost(CComm& port) override;
+    void deviceRestored(CComm& port) override;
+
+  private:
+    // Where one port's decoded bytes go.
+    class Output : public DecodedInput {
+      public:
+        explicit Output(SerialInputs& owner) : owner_(owner) {}
+        void line(std::string_view text) override { owner_.onLine_(text); }
+        void status(std::string_view message) override { owner_.queueStatus(message); }
+
+      private:
+        SerialInputs& owner_;
+    };
+
+    struct Port {
+        std::unique_ptr<CComm> comm;
+        std::unique_ptr<SwitchDecoder> decoder;
+    };
+
+    void queueStatus(std::string_view message);
+    Port* find(const CComm& comm);
+
+    Host& host_;
+    LineHandler onLine_;
+    KeySender keys_;
+    Output output_{*this};
+    std::vector<Port> ports_;
+    std::mutex statusMutex_;
+    std::deque<std::string> status_;
+};
+
+}  // namespace corvan
