@@ -33,6 +33,16 @@ TEST_F(CorvanDlgTest, WithoutTheHeartbeatTheStartStops) {
     EXPECT_EQ(window.screenRoot().activePage(), PageId::rnav);
 }
 
+TEST_F(CorvanDlgTest, APortThatCannotOpenIsShownAndLeftOut) {
+    theAdaptation().gpsport = 17;
+    ASSERT_TRUE(window.onCreate());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].rfind("CComm Construction Failure:", 0), 0u) << host.messages[0];
+    EXPECT_EQ(window.ports().port(17), nullptr);
+    EXPECT_TRUE(host.timerRunning(CorvanDlg::displayTimer));
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::intro);
+}
+
 TEST_F(CorvanDlgTest, UnknownCodeIsReported) {
     window.onCreate();
     window.onCommand(38, 0);
