@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace corvan {
 
@@ -48,7 +49,11 @@ double fieldDouble(std::string_view text) {
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::fixed);
-    if (result.ec != std::errc{} || !std::isfinite(value)) {
+    if (result.ec == std::errc::result_out_of_range) {
+        // far beyond anything a field can mean: the largest number, which every range
+        // check refuses
+        value = std::numeric_limits<double>::max();
+    } else if (result.ec != std::errc{} || !std::isfinite(value)) {
         return 0;
     }
     return negative ? -value : value;
