@@ -76,7 +76,9 @@ void FlightRecorder::writeFixLine(FixPart which, double timeOfDay, const std::st
         const std::string line = flightLine(lastTime_, lastPosition_, lastAltitude_) + "\n";
         std::fputs(line.c_str(), file_);
         std::fflush(file_);
-        fdatasync(fileno(file_));
+        if (syncEachLine_) {
+            fdatasync(fileno(file_));
+        }
     }
     lastTime_ = timeOfDay;
     (which == FixPart::position ? lastPosition_ : lastAltitude_) = text;

@@ -17,7 +17,9 @@ class FlightDisplay;
 // most the line in progress.
 class FlightRecorder {
   public:
-    explicit FlightRecorder(FlightDisplay* display = nullptr) : display_(display) {}
+    // syncEachLine false is for tools that write a whole flight at once.
+    explicit FlightRecorder(FlightDisplay* display = nullptr, bool syncEachLine = true)
+        : display_(display), syncEachLine_(syncEachLine) {}
     ~FlightRecorder();
     FlightRecorder(const FlightRecorder&) = delete;
     FlightRecorder& operator=(const FlightRecorder&) = delete;
@@ -40,6 +42,7 @@ class FlightRecorder {
     void finishFile();
 
     FlightDisplay* display_;
+    bool syncEachLine_;
     std::FILE* file_ = nullptr;
     std::string fileName_;
     bool firstCall_ = true;
