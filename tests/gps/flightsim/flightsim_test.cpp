@@ -151,6 +151,18 @@ TEST(NmeaSentences, ParseBackToTheFlight) {
     EXPECT_TRUE(parser.skyPlot().satellites.inUse(29));
 }
 
+TEST(FeedLive, WritesEachSecondWithLineEnds) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_TRUE(feedLive({{"$A*00", "$B*00"}, {"$C*00"}}, fds[1], false));
+    close(fds[1]);
+    char buffer[64] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
+              "$A*00\r\n$B*00\r\n$C*00\r\n");
+}
+
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
