@@ -2,6 +2,7 @@
 
 #include "config/adaptation.hpp"
 #include "display/message_line.hpp"
+#include "gps/received_line.hpp"
 #include "shell/panel_command.hpp"
 
 namespace corvan {
@@ -52,11 +53,13 @@ void CorvanDlg::onPaint() {
 }
 
 void CorvanDlg::onTimer(int id) {
-    if (id == displayTimer) {
+    if (id == replayTimer) {
+        root_.replay().step();
+    } else if (id == displayTimer) {
         for (const auto& text : ports_.takeStatus()) {
             showMessage(text);
         }
-        root_.tick(replayTimerRunning_);
+        root_.tick(root_.replay().running());
     }
 }
 
@@ -73,7 +76,13 @@ void CorvanDlg::onCommand(int code, int value) {
             root_.toggleDataView();
             break;
         case command::replay:
+            root_.replay().toggle();
+            break;
         case command::record:
+            // A replayed flight is not recorded again.
+            if (!root_.replay().running()) {
+                root_.recorder().toggle();
+            }
             break;
         case command::closeProgram:
             host_.close();
@@ -113,9 +122,9 @@ void CorvanDlg::onClose() {
     root_.shutdown();
     host_.killTimer(displayTimer);
     ports_.closeAll();
-    if (replayTimerRunning_) {
-        host_.killTimer(replayTimer);
-        replayTimerRunning_ = false;
+    root_.replay().close();
+    if (root_.recorder().recording()) {
+        root_.recorder().stop();
     }
 }
 
@@ -128,9 +137,7 @@ void CorvanDlg::lineReceived(std::string_view line) {
 
 void CorvanDlg::drainLines() {
     while (auto line = ring_.pop()) {
-        if (!replayTimerRunning_) {
-            // The sentence parser takes the line here.
-        }
+        takeReceivedLine(root_.parser(), *line, root_.replay().running(), this);
     }
 }
 
@@ -141,6 +148,13 @@ void CorvanDlg::shutdownComputer() {
         return;
     }
     host_.shutdownSystem();
+}
+
+void CorvanDlg::write(std::string_view text) {
+    const int gpsPort = theAdaptation().gpsport;
+    if (CComm* port = gpsPort > 0 ? ports_.port(static_cast<unsigned>(gpsPort)) : nullptr) {
+        port->write(text);
+    }
 }
 
 std::string CorvanDlg::stateText() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gps/receiver_port.hpp"
 #include "platform/host.hpp"
 #include "platform/window_handler.hpp"
 #include "shell/line_ring.hpp"
@@ -12,7 +13,7 @@ namespace corvan {
 
 // The one main window: it owns the screen root, the received-line ring and the ports, runs
 // the 100 ms heartbeat and takes the program-level commands 30 to 37.
-class CorvanDlg : public WindowHandler {
+class CorvanDlg : public WindowHandler, private ReceiverPort {
   public:
     static constexpr int replayTimer = 1;
     static constexpr int displayTimer = 2;
@@ -36,7 +37,7 @@ class CorvanDlg : public WindowHandler {
     ScreenRoot& screenRoot() { return root_; }
     SerialInputs& ports() { return ports_; }
     LineRing& lineRing() { return ring_; }
-    bool replaying() const { return replayTimerRunning_; }
+    bool replaying() { return root_.replay().running(); }
     bool closed() const { return closed_; }
     // "page <PageId> view <ViewId> message <last message>", for outside senders.
     std::string stateText() const;
@@ -44,12 +45,13 @@ class CorvanDlg : public WindowHandler {
   private:
     void drainLines();
     void shutdownComputer();
+    // The GPS port, for the receiver initialisation.
+    void write(std::string_view text) override;
 
     Host& host_;
     ScreenRoot root_;
     LineRing ring_;
     SerialInputs ports_;
-    bool replayTimerRunning_ = false;
     bool firstPaint_ = true;
     bool portrait_ = false;
     bool closed_ = false;

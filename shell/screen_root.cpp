@@ -232,6 +232,12 @@ void ScreenRoot::tick(bool replaying) {
     }
 }
 
+void ScreenRoot::replayStarted() {
+    if (view_ == ViewId::skyPlot) {
+        setView(ViewId::situ);
+    }
+}
+
 void ScreenRoot::shutdown() {
     ++shutdownWalks_;
     for (Panel* panel : {static_cast<Panel*>(&intro_), static_cast<Panel*>(&faaFiles_),

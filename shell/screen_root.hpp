@@ -2,9 +2,17 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "config/adaptation_page.hpp"
+#include "gps/fix_sink.hpp"
+#include "gps/flight_display.hpp"
+#include "gps/flight_recorder.hpp"
+#include "gps/flight_replay.hpp"
+#include "gps/gps_fix.hpp"
+#include "gps/gps_pages.hpp"
+#include "gps/sentence_parser.hpp"
 #include "shell/page_handler.hpp"
 #include "shell/page_id.hpp"
 #include "shell/panel.hpp"
@@ -13,7 +21,7 @@ namespace corvan {
 
 // The top of the display: it holds every page and view, routes each panel command to the
 // active page, and decides which view is up on every 100 ms tick.
-class ScreenRoot {
+class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, private FixSink {
   public:
     ScreenRoot();
     ScreenRoot(const ScreenRoot&) = delete;
@@ -38,6 +46,14 @@ class ScreenRoot {
     ViewId view() const { return view_; }
     int staleTicks() const { return staleTicks_; }
     void validFix() { staleTicks_ = 0; }
+
+    // The received sentences, the recorder and the replay of a recorded flight.
+    SentenceParser& parser() { return parser_; }
+    FlightRecorder& recorder() { return recorder_; }
+    FlightReplay& replay() { return replay_; }
+    // The last fix handed to the situation display (none yet: no valid position).
+    const std::optional<GpsFix>& lastFix() const { return lastFix_; }
+    const std::string& flightLabel() const { return flightLabel_; }
     const std::string& skyPlotStatus() const { return skyPlotStatus_; }
     int shutdownWalks() const { return shutdownWalks_; }
 
@@ -47,6 +63,18 @@ class ScreenRoot {
     Panel& viewPanel(ViewId view);
 
   private:
+    bool skyPlotShown() const override { return view_ == ViewId::skyPlot; }
+    bool sentencePageShown() const override { return view_ == ViewId::sentences; }
+    void skyPlotChanged() override {}
+    void sentencesChanged() override {}
+    void resetStaleTicks() override { staleTicks_ = 0; }
+    void setFlightLabel(const std::string& text) override { flightLabel_ = text; }
+    void replayStarted() override;
+    void replayStopped() override {}
+    void pressNav() override { dispatch(0, 0); }
+    void position(const GpsFix& fix) override { lastFix_ = fix; }
+    void altitude(const GpsAltitudeFix&) override {}
+
     PageHandler* handlerOf(PageId page);
     void refreshSituTexts() {}
 
@@ -76,6 +104,12 @@ class ScreenRoot {
     int staleTicks_ = 0;
     std::string skyPlotStatus_;
     int shutdownWalks_ = 0;
+
+    FlightRecorder recorder_{this};
+    SentenceParser parser_{{this, &recorder_, nullptr, this, this}};
+    FlightReplay replay_{recorder_, this, this};
+    std::optional<GpsFix> lastFix_;
+    std::string flightLabel_;
 };
 
 }  // namespace corvan
