@@ -40,6 +40,20 @@ const char* kindName(PointedType type) {
     return "";
 }
 
+// The information texts write Morse code with the cockpit font's dot and dash glyphs; the
+// planner's windows and the notes file show it as ordinary dots and dashes.
+std::string readableInfo(navaid& database, NavRecord* record) {
+    std::string text = database.info(record);
+    for (char& c : text) {
+        if (c == '\x1E') {
+            c = '.';
+        } else if (c == '\x1D') {
+            c = '-';
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 PlannerView::PlannerView(PlannerDatabases databases, const std::filesystem::path& notesFile)
@@ -294,7 +308,7 @@ void PlannerView::moveToNearest() {
     });
     if (best != nullptr) {
         centre_ = best->pos;
-        dataText_ = db->info(best);
+        dataText_ = readableInfo(*db, best);
     }
 }
 
@@ -312,6 +326,16 @@ void PlannerView::stepSelection(int n) {
     if (from == nullptr) {
         return;
     }
+    // Every sort may reorder entries that share an identifier, so the current entry can come
+    // back anywhere in its run; stepping from the run's far end keeps a long run from holding
+    // the selection for ever.
+    if (from == stepped_ && n != 0) {
+        const int direction = n > 0 ? 1 : -1;
+        for (NavRecord* next = db->step(direction, from);
+             next != from && identOf(*next) == identOf(*from); next = db->step(direction, from)) {
+            from = next;
+        }
+    }
     NavRecord* entry = db->step(n, from);
     for (int i = 0; i < kMaxRepeatSkips && identOf(*entry) == steppedIdent_; ++i) {
         entry = db->step(n, entry);
@@ -327,7 +351,7 @@ void PlannerView::stepSelection(int n) {
     steppedIdent_ = identOf(*entry);
     stepped_ = entry;
     centre_ = entry->pos;
-    dataText_ = db->info(entry);
+    dataText_ = readableInfo(*db, entry);
     recompute();
 }
 
