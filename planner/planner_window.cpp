@@ -233,7 +233,13 @@ void PlannerWindow::screenshotAndQuit(const QString& pngPath) {
     screenshot_ = pngPath;
     map_->onFirstPaint = [this] {
         const bool saved = grab().save(screenshot_, "PNG");
-        if (!saved) {
+        const QRect map(map_->mapTo(this, QPoint(0, 0)), map_->size());
+        if (saved) {
+            // Tests find the map in the picture from this line.
+            std::fprintf(stderr, "planner: screenshot %s map %d %d %d %d\n",
+                         screenshot_.toLocal8Bit().data(), map.x(), map.y(), map.width(),
+                         map.height());
+        } else {
             std::fprintf(stderr, "planner: could not write %s\n", screenshot_.toLocal8Bit().data());
         }
         QApplication::exit(saved ? 0 : 1);
