@@ -5,6 +5,7 @@
 
 #include "navdb/navaid.hpp"
 #include "planner/map/planner_databases.hpp"
+#include "planner/message_host.hpp"
 #include "planner/planner_window.hpp"
 
 // planner [--screenshot FILE]: a map of the navigation database in ../Corvan/faadata around
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
         }
     }
     using namespace corvan::planner;
+    // The database readers report a bad file through the host before they end the program.
+    MessageHost host;
+    corvan::setCurrentHost(&host);
     auto view = std::make_unique<PlannerView>(loadPlannerDatabases(corvan::defaultDatabaseFolder()),
                                               "notes01.txt");
     PlannerWindow window(std::move(view));
