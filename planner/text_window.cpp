@@ -8,6 +8,8 @@ TextWindow::TextWindow(QWidget* parent, const QString& title, QMargins margins)
     : QDialog(parent), edit_(new QPlainTextEdit(this)) {
     setWindowTitle(title);
     setModal(false);
+    // Showing a readout must not take the keys away from the map.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     edit_->setReadOnly(true);
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font("Monospace");
