@@ -1,7 +1,7 @@
 #include "planner/map_icons.hpp"
 
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <map>
 
@@ -81,8 +81,13 @@ QIcon picture(const char* word, const MapIcon* symbol, bool pointer = false) {
         }
     }
     QFont font = p.font();
-    font.setPixelSize(symbol != nullptr ? 8 : 9);
     font.setBold(true);
+    for (int size = symbol != nullptr ? 8 : 10; size > 5; --size) {  // the word must fit
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(word) <= 24) {
+            break;
+        }
+    }
     p.setFont(font);
     p.setPen(Qt::black);
     const QRect box = symbol != nullptr ? QRect(0, 15, 24, 9) : QRect(0, 0, 24, 24);
