@@ -324,6 +324,7 @@ void PlannerView::stepSelection(int n) {
     NavRecord* head = db->sortbyrange(kHomePosition, -kStepRangeNm, stepped_);
     NavRecord* from = stepped_ != nullptr && stepped_->flag == 1 ? stepped_ : head;
     if (from == nullptr) {
+        recompute();  // back to the nearest-first order the map and clicks rely on
         return;
     }
     // Every sort may reorder entries that share an identifier, so the current entry can come
@@ -344,6 +345,7 @@ void PlannerView::stepSelection(int n) {
     while (isPseudo(*entry)) {
         NavRecord* following = db->step(1, entry);
         if (following == entry) {
+            recompute();
             return;
         }
         entry = following;
