@@ -37,6 +37,7 @@ PlannerWindow::PlannerWindow(std::unique_ptr<PlannerView> view) : view_(std::mov
     setWindowTitle("planner");
     buildActions();
     popup_ = new QMenu(this);
+    popup_->setObjectName("popup");
     popup_->addAction(actions_.at(kRelative));
     popup_->addSeparator();
     for (int command : std::initializer_list<int>{kSelectAirport, kSelectVor, kSelectNdb,
@@ -66,6 +67,7 @@ QAction* PlannerWindow::makeAction(int command, const QString& text, const QStri
         action->setStatusTip(tip);
     }
     action->setCheckable(isState(command));
+    action->setData(command);
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
     actions_[command] = action;
     return action;
@@ -149,6 +151,7 @@ void PlannerWindow::buildMenus() {
 void PlannerWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     position_ = new QLabel(this);
+    position_->setObjectName("position");
     position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(kPositionPaneSample) + 8);
     bar->addPermanentWidget(position_);
     for (const char* lock : {"CAP", "NUM", "SCRL"}) {
@@ -164,6 +167,10 @@ void PlannerWindow::buildSideWindows() {
     path_ = new TextWindow(this, "Path", QMargins(2, 2, 2, 2));
     help_ = new TextWindow(this, "Quick Help", QMargins(2, 2, 2, 2));
     database_ = new TextWindow(this, "Data Base", QMargins(5, 10, 5, 10));
+    data_->setObjectName("data");
+    path_->setObjectName("path");
+    help_->setObjectName("help");
+    database_->setObjectName("database");
     for (TextWindow* window : {data_, path_, help_}) {
         window->resize(kSideWindowWidth, kSideWindowHeight);
     }
