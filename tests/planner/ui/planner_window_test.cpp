@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
@@ -24,12 +25,17 @@ namespace {
 
 class PlannerWindowTest : public ::testing::Test {
   protected:
+    // The application ends with the suite: destroyed among the exit handlers, it would
+    // outlive parts of Qt it needs.
     static void SetUpTestSuite() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "planner_ui_tests";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        app_.reset();
     }
 
     PlannerWindowTest() {
@@ -69,6 +75,7 @@ class PlannerWindowTest : public ::testing::Test {
     std::unique_ptr<PlannerWindow> window;
 
   private:
+    static inline std::unique_ptr<QApplication> app_;
     std::filesystem::path notes_;
 };
 
