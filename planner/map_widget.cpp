@@ -76,7 +76,9 @@ void MapWidget::keyPressEvent(QKeyEvent* event) {
             onStepDialog();
         }
     } else if (key == Qt::Key_Space) {
-        view_.appendNote();
+        if (!view_.appendNote() && onMessage) {
+            onMessage("notes01.txt could not be written");
+        }
     } else {
         QWidget::keyPressEvent(event);
     }

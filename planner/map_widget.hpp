@@ -19,6 +19,7 @@ class MapWidget : public QWidget {
     std::function<void()> onChanged;
     std::function<void()> onStepDialog;
     std::function<void(const QString&)> onStatus;
+    std::function<void(const QString&)> onMessage;
     // Called once, after the first paint.
     std::function<void()> onFirstPaint;
 

@@ -48,6 +48,7 @@ PlannerWindow::PlannerWindow(std::unique_ptr<PlannerView> view) : view_(std::mov
     map_->onChanged = [this] { refresh(); };
     map_->onStepDialog = [this] { openStepDialog(); };
     map_->onStatus = [this](const QString& text) { position_->setText(text); };
+    map_->onMessage = [this](const QString& text) { statusBar()->showMessage(text); };
     setCentralWidget(map_);
     buildToolBar();
     buildMenus();

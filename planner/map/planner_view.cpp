@@ -357,13 +357,14 @@ void PlannerView::stepSelection(int n) {
     recompute();
 }
 
-void PlannerView::appendNote() {
+bool PlannerView::appendNote() {
     std::string line = dataText_.substr(0, dataText_.find('\n'));
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
     notes_ << line << '\n';
     notes_.flush();
+    return notes_.good();
 }
 
 std::string PlannerView::databaseListing() const {

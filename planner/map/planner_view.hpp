@@ -48,8 +48,9 @@ class PlannerView {
     void pointerAt(int x, int y);
     void leftClick(int x, int y);
     void stepSelection(int n);
-    // Appends the first line of the data text to the notes file.
-    void appendNote();
+    // Appends the first line of the data text to the notes file; false when it could not be
+    // written.
+    bool appendNote();
 
     // Objects currently on the map with kind, identifier, distance and bearing from the
     // centre, one a line.

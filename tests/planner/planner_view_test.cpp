@@ -195,14 +195,27 @@ TEST_F(StepTest, SteppingBackNeverShowsAPseudoRecord) {
 TEST_F(PlannerViewTest, SpaceAppendsTheFirstLineOfTheDataText) {
     view->execute(kSelectVor);
     view->stepSelection(1);
-    view->appendNote();
+    EXPECT_TRUE(view->appendNote());
     view->execute(kSelectFix);
     view->stepSelection(1);
-    view->appendNote();
+    EXPECT_TRUE(view->appendNote());
     std::ifstream in(notes, std::ios::binary);
     std::stringstream written;
     written << in.rdbuf();
     EXPECT_EQ(written.str(), "VOR - HYA   ....   -.--   .-\nFix - BRAVO\n");
+}
+
+TEST(PlannerBareViewTest, NoDatabasesAndNoNotesFileAreSurvived) {
+    PlannerView view(PlannerDatabases{}, "/nonexistent-folder/notes01.txt");
+    EXPECT_FALSE(view.appendNote());
+    view.start();
+    view.resize(100, 100);
+    view.leftClick(5, 5);
+    view.stepSelection(1);
+    test::RecordingPainter painter;
+    view.paint(painter);
+    EXPECT_EQ(painter.lines.size(), 2u) << "only the centre cross";
+    EXPECT_EQ(view.centre(), kHomePosition);
 }
 
 TEST_F(PlannerViewTest, DatabaseListingNamesWhatIsOnTheMap) {
