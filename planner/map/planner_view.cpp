@@ -13,6 +13,7 @@ namespace {
 
 // Walks this many entries back from the nearest-first head before looking for the nearest.
 constexpr int kMoveLookBack = 500;
+const int32_t kMaxCentreLat = static_cast<int32_t>(89 * kUnitsPerDegree);
 // A step skips at most this many further entries that repeat the identifier shown.
 constexpr int kMaxRepeatSkips = 5;
 
@@ -90,6 +91,8 @@ void PlannerView::resize(int width, int height) {
 
 void PlannerView::recompute() {
     scale_ = std::clamp(scale_, kMinimumScale, kMaximumScale);
+    // Near or past a pole the longitude scale would vanish or turn negative.
+    centre_.lat = std::clamp(centre_.lat, -kMaxCentreLat, kMaxCentreLat);
     const double lonScale = scale_ * std::cos(centre_.lat / kUnitsPerRadian);
     const int halfHeight = (height_ - 2) / 2;
     const int halfWidth = (width_ - 2) / 2;

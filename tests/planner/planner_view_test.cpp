@@ -127,6 +127,16 @@ TEST_F(PlannerViewTest, RelativeClickCentresExactlyOnThePointer) {
     EXPECT_TRUE(view->dataText().empty());
 }
 
+TEST_F(PlannerViewTest, RelativeClicksStopShortOfThePole) {
+    view->execute(kRelative);
+    view->setScale(kMinimumScale);
+    for (int i = 0; i < 10; ++i) {
+        view->leftClick(401, 0);
+        EXPECT_GT(view->projection().lonScale, 0) << i;
+    }
+    EXPECT_EQ(view->centre().lat, static_cast<int32_t>(89 * kUnitsPerDegree));
+}
+
 TEST_F(PlannerViewTest, ClicksInTheWaypointModesChangeNothing) {
     for (int command : {kAddWaypoint, kInsertWaypoint, kDeleteWaypoint}) {
         view->execute(command);
