@@ -1,8 +1,9 @@
 #include "tools/navdb-build/airac_cycle.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <regex>
 
 namespace corvan::navbuild {
 
@@ -23,15 +24,26 @@ std::string dayText(sys_days day) {
 }  // namespace
 
 bool airacValidity(const std::string& cycle, std::string& from, std::string& to) {
-    std::smatch m;
+    auto digits = [&](size_t first, size_t count) {
+        int value = 0;
+        for (size_t i = first; i < first + count; ++i) {
+            value = value * 10 + (cycle[i] - '0');
+        }
+        return value;
+    };
+    const bool allDigits = !cycle.empty() && std::all_of(cycle.begin(), cycle.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+    });
     int yearNumber = 0;
     int number = 0;
-    if (std::regex_match(cycle, m, std::regex(R"((\d{4})\.(\d{1,2}))"))) {
-        yearNumber = std::stoi(m[1]);
-        number = std::stoi(m[2]);
-    } else if (std::regex_match(cycle, m, std::regex(R"((\d{2})(\d{2}))"))) {
-        yearNumber = 2000 + std::stoi(m[1]);
-        number = std::stoi(m[2]);
+    const size_t dot = cycle.find('.');
+    if (allDigits && dot == 4 && (cycle.size() == 6 || cycle.size() == 7) &&
+        cycle.find('.', dot + 1) == std::string::npos) {
+        yearNumber = digits(0, 4);
+        number = digits(5, cycle.size() - 5);
+    } else if (allDigits && dot == std::string::npos && cycle.size() == 4) {
+        yearNumber = 2000 + digits(0, 2);
+        number = digits(2, 2);
     } else {
         return false;
     }

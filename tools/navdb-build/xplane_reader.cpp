@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "navdb/geodesy.hpp"
@@ -269,14 +268,20 @@ bool headerLine(const std::string& line, NavData& data) {
     if (line == "I" || line == "A") {
         return true;
     }
-    static const std::regex version(R"(^\s*\d+ Version.*)");
-    if (line.find(" Version") == std::string::npos || !std::regex_match(line, version)) {
+    // "<digits> Version"
+    const size_t version = line.find(" Version");
+    const size_t start = line.find_first_not_of(' ');
+    if (version == std::string::npos || start == version ||
+        line.find_first_not_of("0123456789", start) != version) {
         return false;
     }
-    std::smatch m;
-    static const std::regex cycle(R"(data cycle ([0-9.]+))");
-    if (data.cycle.empty() && std::regex_search(line, m, cycle)) {
-        data.cycle = m[1];
+    if (const size_t at = line.find("data cycle "); data.cycle.empty() && at != std::string::npos) {
+        const size_t from = at + 11;
+        const size_t end = line.find_first_not_of("0123456789.", from);
+        data.cycle = line.substr(from, end == std::string::npos ? end : end - from);
+        while (!data.cycle.empty() && data.cycle.back() == '.') {
+            data.cycle.pop_back();
+        }
     }
     if (data.notice.empty()) {
         if (const size_t at = line.find("Copyright"); at != std::string::npos) {
