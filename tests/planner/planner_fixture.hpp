@@ -37,8 +37,10 @@ class RecordingPainter : public MapPainter {
     std::vector<Icon> icons;
 };
 
-// A view over the small Cape Cod database of tests/planner/fixtures, in an 802 x 602 window
-// (a map of 800 x 600 inside its border), with the notes file in a temporary folder.
+// A view over the small Cape Cod database of tests/planner/fixtures (four airports, KHYA with
+// four runway ends; three ILS: with a glide slope, without, and with one whose value is 0;
+// airways V141, J55 and T200; fixes with runs of one identifier), in an 802 x 602 window (a
+// map of 800 x 600 inside its border), with the notes file in a temporary folder.
 class PlannerViewTest : public ::testing::Test {
   protected:
     PlannerViewTest() {
