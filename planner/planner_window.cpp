@@ -1,9 +1,257 @@
 #include "planner/planner_window.hpp"
 
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cstdio>
+
+#include "planner/map/planner_texts.hpp"
+#include "planner/map_icons.hpp"
+#include "planner/map_widget.hpp"
+#include "planner/text_window.hpp"
+
 namespace corvan::planner {
 
-PlannerWindow::PlannerWindow() {
+namespace {
+
+constexpr int kSideWindowWidth = 320;
+constexpr int kSideWindowHeight = 170;
+// The side windows stack down the left edge from here.
+constexpr int kSideWindowsLeft = 2;
+constexpr int kSideWindowsTop = 64;
+
+// Every command that sets or toggles a state shows it pressed or ticked.
+bool isState(int command) {
+    return command != kExpandRange && command != kContractRange && command != kStudyLeft &&
+           command != kStudyRight && command != kAbout;
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(std::unique_ptr<PlannerView> view) : view_(std::move(view)) {
     setWindowTitle("planner");
+    buildActions();
+    popup_ = new QMenu(this);
+    popup_->setObjectName("popup");
+    popup_->addAction(actions_.at(kRelative));
+    popup_->addSeparator();
+    for (int command : std::initializer_list<int>{kSelectAirport, kSelectVor, kSelectNdb,
+                                                  kSelectFix, kSelectIls}) {
+        popup_->addAction(actions_.at(command));
+    }
+    map_ = new MapWidget(*view_, *popup_, this);
+    map_->onChanged = [this] { refresh(); };
+    map_->onStepDialog = [this] { openStepDialog(); };
+    map_->onStatus = [this](const QString& text) { position_->setText(text); };
+    map_->onMessage = [this](const QString& text) { statusBar()->showMessage(text); };
+    setCentralWidget(map_);
+    buildToolBar();
+    buildMenus();
+    buildStatusBar();
+    view_->start();
+    buildSideWindows();
+    map_->setFocus();
+    refresh();
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+QAction* PlannerWindow::makeAction(int command, const QString& text, const QString& tip) {
+    auto* action = new QAction(commandIcon(command), text, this);
+    if (!tip.isEmpty()) {
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
+    action->setCheckable(isState(command));
+    action->setData(command);
+    connect(action, &QAction::triggered, this, [this, command] { run(command); });
+    actions_[command] = action;
+    return action;
+}
+
+void PlannerWindow::buildActions() {
+    makeAction(kToggleAirports, "APT", "Toggle Airport Symbols");
+    makeAction(kToggleVors, "VOR", "Toggle VOR Symbols");
+    makeAction(kToggleNdbs, "NDB", "Toggle NDB Symbols");
+    makeAction(kToggleFixes, "FIX", "Toggle FIX Symbols");
+    makeAction(kToggleIls, "ILS", "Toggle ILS Symbols");
+    makeAction(kVictorAirways, "Victor", "Show Victor Airways");
+    makeAction(kJetAirways, "Jet", "Show Jet Airways");
+    makeAction(kReadout, "READ", "READ");
+    makeAction(kRelative, "RNAV", "Relative to Navigational Aid");
+    makeAction(kSelectAirport, "APT", "Select Airport");
+    makeAction(kSelectVor, "VOR", "Select VOR");
+    makeAction(kSelectNdb, "NDB", "Select NDB");
+    makeAction(kSelectFix, "FIX", "Select Fix");
+    makeAction(kSelectIls, "ILS", "Select ILS (Airport as waypoint)");
+    makeAction(kExpandRange, "Expand range", "Expand range");
+    makeAction(kContractRange, "Contract range", "Contract range");
+    makeAction(kPanToCursor, "GOTO", "Pan to  Cursor");
+    makeAction(kAddWaypoint, "ADD", "Add a Waypoint");
+    makeAction(kInsertWaypoint, "INSERT", "Insert a Waypoint");
+    makeAction(kDeleteWaypoint, "DELETE", "Delete a Waypoint");
+    makeAction(kStudyLeft, "Study Left", "Study Left");
+    makeAction(kStudyRight, "Study Right", "Study Right");
+    makeAction(kDataBase, "&Data Base", "List Data Base Objects");
+    makeAction(kQuickHelp, "Quick Help", "Abreviated Help");
+    makeAction(kAbout, "&About planner...", "");
+}
+
+void PlannerWindow::buildToolBar() {
+    QToolBar* bar = addToolBar("Toolbar");
+    bar->setObjectName("toolbar");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    const int separator = 0;
+    for (int command : std::initializer_list<int>{
+             kToggleAirports, kToggleVors,    kToggleNdbs,     kToggleFixes,    kToggleIls,
+             kVictorAirways,  kJetAirways,    separator,       kReadout,        kRelative,
+             separator,       kSelectAirport, kSelectVor,      kSelectNdb,      kSelectFix,
+             kSelectIls,      separator,      kExpandRange,    kContractRange,  separator,
+             kPanToCursor,    kAddWaypoint,   kInsertWaypoint, kDeleteWaypoint, separator,
+             kStudyLeft,      kStudyRight,    kDataBase}) {
+        if (command == separator) {
+            bar->addSeparator();
+        } else {
+            bar->addAction(actions_.at(command));
+        }
+    }
+}
+
+void PlannerWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    QAction* exit = file->addAction("E&xit");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    menuBar()->addMenu("&Edit");
+    QMenu* active = menuBar()->addMenu("&Active");
+    for (int command :
+         std::initializer_list<int>{kToggleAirports, kToggleVors, kToggleNdbs, kToggleFixes,
+                                    kToggleIls, kVictorAirways, kJetAirways}) {
+        active->addAction(actions_.at(command));
+    }
+    QMenu* viewMenu = menuBar()->addMenu("&View");
+    QToolBar* bar = findChild<QToolBar*>("toolbar");
+    QAction* toolbar = bar->toggleViewAction();
+    toolbar->setText("&Toolbar");
+    viewMenu->addAction(toolbar);
+    QAction* status = viewMenu->addAction("&Status Bar");
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    viewMenu->addAction(actions_.at(kDataBase));
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction(actions_.at(kQuickHelp));
+    help->addAction(actions_.at(kAbout));
+}
+
+void PlannerWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    position_ = new QLabel(this);
+    position_->setObjectName("position");
+    position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(kPositionPaneSample) + 8);
+    bar->addPermanentWidget(position_);
+    for (const char* lock : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(lock, this);
+        pane->setEnabled(false);  // lock states are not shown; the panes keep the layout
+        bar->addPermanentWidget(pane);
+    }
+    bar->showMessage("Ready");
+}
+
+void PlannerWindow::buildSideWindows() {
+    data_ = new TextWindow(this, "Data", QMargins(2, 2, 2, 2));
+    path_ = new TextWindow(this, "Path", QMargins(2, 2, 2, 2));
+    help_ = new TextWindow(this, "Quick Help", QMargins(2, 2, 2, 2));
+    database_ = new TextWindow(this, "Data Base", QMargins(5, 10, 5, 10));
+    data_->setObjectName("data");
+    path_->setObjectName("path");
+    help_->setObjectName("help");
+    database_->setObjectName("database");
+    for (TextWindow* window : {data_, path_, help_}) {
+        window->resize(kSideWindowWidth, kSideWindowHeight);
+    }
+    database_->resize(420, 360);
+    path_->setText(kPathPlaceholder);
+}
+
+void PlannerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!sideWindowsPlaced_) {
+        sideWindowsPlaced_ = true;
+        data_->move(kSideWindowsLeft, kSideWindowsTop);
+        path_->move(kSideWindowsLeft, kSideWindowsTop + kSideWindowHeight);
+        help_->move(kSideWindowsLeft, kSideWindowsTop + 2 * kSideWindowHeight);
+        refresh();
+    }
+}
+
+void PlannerWindow::run(int command) {
+    if (command == kAbout) {
+        QMessageBox::about(this, "About planner",
+                           "planner Version 1.0\nA map of the navigation database.");
+    } else {
+        view_->execute(command);
+    }
+    if (command == kAddWaypoint || command == kInsertWaypoint || command == kDeleteWaypoint) {
+        path_->setText(kPathPlaceholder);
+        path_->show();
+    }
+    if (command == kQuickHelp && view_->quickHelp()) {
+        help_->setText(kQuickHelpText);
+    }
+    map_->update();
+    refresh();
+}
+
+void PlannerWindow::openStepDialog() {
+    bool ok = false;
+    const int n =
+        QInputDialog::getInt(this, "Step", "Step the selection by", 1, -100000, 100000, 1, &ok);
+    if (ok) {
+        view_->stepSelection(n);
+        map_->update();
+        refresh();
+    }
+}
+
+void PlannerWindow::refresh() {
+    for (auto& [command, action] : actions_) {
+        if (action->isCheckable()) {
+            action->setChecked(view_->isChecked(command));
+        }
+    }
+    if (data_ == nullptr || !sideWindowsPlaced_) {
+        return;
+    }
+    data_->setText(view_->dataText());
+    data_->setVisible(view_->readout());
+    help_->setVisible(view_->quickHelp());
+    if (view_->dataBase()) {
+        database_->setText(view_->databaseListing());
+    }
+    database_->setVisible(view_->dataBase());
+}
+
+void PlannerWindow::screenshotAndQuit(const QString& pngPath) {
+    screenshot_ = pngPath;
+    map_->onFirstPaint = [this] {
+        const bool saved = grab().save(screenshot_, "PNG");
+        const QRect map(map_->mapTo(this, QPoint(0, 0)), map_->size());
+        if (saved) {
+            // Tests find the map in the picture from this line.
+            std::fprintf(stderr, "planner: screenshot %s map %d %d %d %d\n",
+                         screenshot_.toLocal8Bit().data(), map.x(), map.y(), map.width(),
+                         map.height());
+        } else {
+            std::fprintf(stderr, "planner: could not write %s\n", screenshot_.toLocal8Bit().data());
+        }
+        QApplication::exit(saved ? 0 : 1);
+    };
 }
 
 }  // namespace corvan::planner

@@ -1,13 +1,58 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "planner/map/planner_view.hpp"
+
+class QAction;
+class QLabel;
+class QMenu;
 
 namespace corvan::planner {
 
-// The planner's main window: the map of the navigation database around a chosen position.
+class MapWidget;
+class TextWindow;
+
+// The planner's frame: toolbar, menus and status bar round the map, and the data, path,
+// quick help and "Data Base" windows.
 class PlannerWindow : public QMainWindow {
   public:
-    PlannerWindow();
+    explicit PlannerWindow(std::unique_ptr<PlannerView> view);
+    ~PlannerWindow() override;
+
+    // Writes a picture of the window to the file after the first paint, then ends the program.
+    void screenshotAndQuit(const QString& pngPath);
+
+    PlannerView& view() { return *view_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QAction* makeAction(int command, const QString& text, const QString& tip);
+    void buildActions();
+    void buildToolBar();
+    void buildMenus();
+    void buildStatusBar();
+    void buildSideWindows();
+    void run(int command);
+    void openStepDialog();
+    void refresh();
+
+    std::unique_ptr<PlannerView> view_;
+    std::map<int, QAction*> actions_;
+    QMenu* popup_ = nullptr;
+    MapWidget* map_ = nullptr;
+    QLabel* position_ = nullptr;
+    TextWindow* data_ = nullptr;
+    TextWindow* path_ = nullptr;
+    TextWindow* help_ = nullptr;
+    TextWindow* database_ = nullptr;
+    bool sideWindowsPlaced_ = false;
+    QString screenshot_;
 };
 
 }  // namespace corvan::planner

@@ -1,0 +1,397 @@
+#include "planner/map/planner_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "navdb/nav_texts.hpp"
+#include "navdb/units.hpp"
+
+namespace corvan::planner {
+
+namespace {
+
+// Walks this many entries back from the nearest-first head before looking for the nearest.
+constexpr int kMoveLookBack = 500;
+const int32_t kMaxCentreLat = static_cast<int32_t>(89 * kUnitsPerDegree);
+// A step skips at most this many further entries that repeat the identifier shown.
+constexpr int kMaxRepeatSkips = 5;
+
+int maskBit(PointedType type) {
+    return 1 << static_cast<int>(type);
+}
+
+std::string identOf(const NavRecord& record) {
+    return std::string(record.ident).substr(0, 9);
+}
+
+const char* kindName(PointedType type) {
+    switch (type) {
+        case PointedType::airport:
+            return "APT";
+        case PointedType::ndb:
+            return "NDB";
+        case PointedType::vor:
+            return "VOR";
+        case PointedType::fix:
+            return "FIX";
+        case PointedType::ils:
+            return "ILS";
+    }
+    return "";
+}
+
+// The information texts write Morse code with the cockpit font's dot and dash glyphs; the
+// planner's windows and the notes file show it as ordinary dots and dashes.
+std::string readableInfo(navaid& database, NavRecord* record) {
+    std::string text = database.info(record);
+    for (char& c : text) {
+        if (c == '\x1E') {
+            c = '.';
+        } else if (c == '\x1D') {
+            c = '-';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+PlannerView::PlannerView(PlannerDatabases databases, const std::filesystem::path& notesFile)
+    : databases_(std::move(databases)), notes_(notesFile, std::ios::out | std::ios::trunc) {
+    sources_.databases = {databases_.airports.get(), databases_.ndbs.get(), databases_.vors.get(),
+                          databases_.fixes.get(), databases_.ils.get()};
+    sources_.airways = databases_.airways.get();
+}
+
+PlannerView::~PlannerView() {
+    notes_.close();
+}
+
+void PlannerView::start() {
+    orderNearestFirst(kStartRadiusNm);
+}
+
+void PlannerView::orderNearestFirst(double radiusNm) {
+    for (size_t i = 0; i < sources_.databases.size(); ++i) {
+        navaid* db = sources_.databases[i];
+        sources_.heads[i] = db != nullptr ? db->sortbyrange(centre_, radiusNm) : nullptr;
+    }
+    if (sources_.airways != nullptr) {
+        sources_.airways->sortbyrange(centre_, radiusNm);
+    }
+}
+
+void PlannerView::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    map_.reset();
+    recompute();
+}
+
+void PlannerView::recompute() {
+    scale_ = std::clamp(scale_, kMinimumScale, kMaximumScale);
+    // Near or past a pole the longitude scale would vanish or turn negative.
+    centre_.lat = std::clamp(centre_.lat, -kMaxCentreLat, kMaxCentreLat);
+    const double lonScale = scale_ * std::cos(centre_.lat / kUnitsPerRadian);
+    const int halfHeight = (height_ - 2) / 2;
+    const int halfWidth = (width_ - 2) / 2;
+    projection_.latScale = scale_;
+    projection_.lonScale = lonScale;
+    projection_.height = height_;
+    projection_.bottomLat = signedAngleFromReal(centre_.lat - halfHeight / scale_);
+    projection_.leftLon = signedAngleFromReal(centre_.lon - halfWidth / lonScale);
+    radiusNm_ = halfWidth / lonScale * kNmPerUnit + 10;
+    orderNearestFirst(radiusNm_);
+    map_.rebuildIfChanged(projection_, sources_, mask_);
+}
+
+void PlannerView::paint(MapPainter& painter) const {
+    map_.paint(painter);
+    const int cx = width_ / 2;
+    const int cy = height_ / 2;
+    const std::array<MapPoint, 2> across{MapPoint{cx - 10, cy}, MapPoint{cx + 10, cy}};
+    const std::array<MapPoint, 2> down{MapPoint{cx, cy - 10}, MapPoint{cx, cy + 10}};
+    painter.polyline(across);
+    painter.polyline(down);
+}
+
+bool PlannerView::execute(int command) {
+    const auto toggle = [&](int bit) {
+        mask_ ^= bit;
+        recompute();
+    };
+    switch (command) {
+        case kToggleAirports:
+            toggle(kShowAirports);
+            break;
+        case kToggleVors:
+            toggle(kShowVors);
+            break;
+        case kToggleNdbs:
+            toggle(kShowNdbs);
+            break;
+        case kToggleFixes:
+            toggle(kShowFixes);
+            break;
+        case kToggleIls:
+            toggle(kShowIls);
+            break;
+        case kVictorAirways:
+            toggle(kShowVictorAirways);
+            break;
+        case kJetAirways:
+            toggle(kShowJetAirways);
+            break;
+        case kReadout:
+            readout_ = !readout_;
+            break;
+        case kRelative:
+            relative_ = !relative_;
+            break;
+        case kSelectAirport:
+            pointed_ = PointedType::airport;
+            break;
+        case kSelectVor:
+            pointed_ = PointedType::vor;
+            break;
+        case kSelectNdb:
+            pointed_ = PointedType::ndb;
+            break;
+        case kSelectFix:
+            pointed_ = PointedType::fix;
+            break;
+        case kSelectIls:
+            pointed_ = PointedType::ils;
+            break;
+        case kExpandRange:
+            scale_ *= 0.5;
+            recompute();
+            break;
+        case kContractRange:
+            scale_ *= 2;
+            recompute();
+            break;
+        case kPanToCursor:
+            clickAction_ = ClickAction::move;
+            break;
+        case kAddWaypoint:
+            clickAction_ = ClickAction::add;
+            break;
+        case kInsertWaypoint:
+            clickAction_ = ClickAction::insert;
+            break;
+        case kDeleteWaypoint:
+            clickAction_ = ClickAction::remove;
+            break;
+        case kStudyLeft:
+            stepSelection(-1);
+            break;
+        case kStudyRight:
+            stepSelection(1);
+            break;
+        case kDataBase:
+            dataBase_ = !dataBase_;
+            break;
+        case kQuickHelp:
+            quickHelp_ = !quickHelp_;
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+bool PlannerView::isChecked(int command) const {
+    switch (command) {
+        case kToggleAirports:
+            return (mask_ & kShowAirports) != 0;
+        case kToggleVors:
+            return (mask_ & kShowVors) != 0;
+        case kToggleNdbs:
+            return (mask_ & kShowNdbs) != 0;
+        case kToggleFixes:
+            return (mask_ & kShowFixes) != 0;
+        case kToggleIls:
+            return (mask_ & kShowIls) != 0;
+        case kVictorAirways:
+            return (mask_ & kShowVictorAirways) != 0;
+        case kJetAirways:
+            return (mask_ & kShowJetAirways) != 0;
+        case kReadout:
+            return readout_;
+        case kRelative:
+            return relative_;
+        case kSelectAirport:
+            return pointed_ == PointedType::airport;
+        case kSelectVor:
+            return pointed_ == PointedType::vor;
+        case kSelectNdb:
+            return pointed_ == PointedType::ndb;
+        case kSelectFix:
+            return pointed_ == PointedType::fix;
+        case kSelectIls:
+            return pointed_ == PointedType::ils;
+        case kPanToCursor:
+            return clickAction_ == ClickAction::move;
+        case kAddWaypoint:
+            return clickAction_ == ClickAction::add;
+        case kInsertWaypoint:
+            return clickAction_ == ClickAction::insert;
+        case kDeleteWaypoint:
+            return clickAction_ == ClickAction::remove;
+        case kDataBase:
+            return dataBase_;
+        case kQuickHelp:
+            return quickHelp_;
+        default:
+            return false;
+    }
+}
+
+bool PlannerView::key(int keyCode) {
+    if (keyCode == 'A') {
+        scale_ *= 2;
+    } else if (keyCode == 'S') {
+        scale_ *= 0.5;
+    } else {
+        return false;
+    }
+    recompute();
+    return true;
+}
+
+GeoPoint PlannerView::pointerPosition(int x, int y) const {
+    const double north = (height_ - y + 7) / projection_.latScale;
+    const double east = (x - 8) / projection_.lonScale;
+    return GeoPoint{signedAngleFromReal(north + projection_.bottomLat),
+                    signedAngleFromReal(east + projection_.leftLon)};
+}
+
+void PlannerView::pointerAt(int x, int y) {
+    pointer_ = pointerPosition(x, y);
+    std::string lat;
+    std::string lon;
+    postext(pointer_, lat, lon);
+    statusText_ = lat + " " + lon;
+}
+
+void PlannerView::leftClick(int x, int y) {
+    pointerAt(x, y);
+    if (clickAction_ != ClickAction::move) {
+        return;
+    }
+    if (relative_) {
+        centre_ = pointer_;
+    } else {
+        moveToNearest();
+    }
+    recompute();
+}
+
+void PlannerView::moveToNearest() {
+    navaid* db = database(pointed_);
+    NavRecord* head = sources_.head(pointed_);
+    if (db == nullptr || head == nullptr) {
+        return;
+    }
+    NavRecord* best = nullptr;
+    double bestNm = 0;
+    // Pseudo records are never candidates: the nearest-airport record repeats a real airport
+    // at the same position and would win the tie.
+    forEachFrom(*db, db->step(-kMoveLookBack, head), [&](NavRecord& record) {
+        if (isPseudo(record)) {
+            return;
+        }
+        const double nm = distance(record.pos, pointer_);
+        if (best == nullptr || nm < bestNm) {
+            best = &record;
+            bestNm = nm;
+        }
+    });
+    if (best != nullptr) {
+        centre_ = best->pos;
+        dataText_ = readableInfo(*db, best);
+    }
+}
+
+void PlannerView::stepSelection(int n) {
+    navaid* db = database(pointed_);
+    if (db == nullptr) {
+        return;
+    }
+    if (static_cast<int>(pointed_) != lastStepped_) {
+        lastStepped_ = static_cast<int>(pointed_);
+        stepped_ = nullptr;
+    }
+    NavRecord* head = db->sortbyrange(kHomePosition, -kStepRangeNm, stepped_);
+    NavRecord* from = stepped_ != nullptr && stepped_->flag == 1 ? stepped_ : head;
+    if (from == nullptr) {
+        recompute();  // back to the nearest-first order the map and clicks rely on
+        return;
+    }
+    // Every sort may reorder entries that share an identifier, so the current entry can come
+    // back anywhere in its run; stepping from the run's far end keeps a long run from holding
+    // the selection for ever.
+    if (from == stepped_ && n != 0) {
+        const int direction = n > 0 ? 1 : -1;
+        for (NavRecord* next = db->step(direction, from);
+             next != from && identOf(*next) == identOf(*from); next = db->step(direction, from)) {
+            from = next;
+        }
+    }
+    NavRecord* entry = db->step(n, from);
+    for (int i = 0; i < kMaxRepeatSkips && identOf(*entry) == steppedIdent_; ++i) {
+        entry = db->step(n, entry);
+    }
+    // Stepping back onto a pseudo record at the start shows the first real entry instead.
+    while (isPseudo(*entry)) {
+        NavRecord* following = db->step(1, entry);
+        if (following == entry) {
+            recompute();
+            return;
+        }
+        entry = following;
+    }
+    steppedIdent_ = identOf(*entry);
+    stepped_ = entry;
+    centre_ = entry->pos;
+    dataText_ = readableInfo(*db, entry);
+    recompute();
+}
+
+bool PlannerView::appendNote() {
+    std::string line = dataText_.substr(0, dataText_.find('\n'));
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    notes_ << line << '\n';
+    notes_.flush();
+    return notes_.good();
+}
+
+std::string PlannerView::databaseListing() const {
+    std::string listing;
+    for (int i = 0; i < kPointedTypes; ++i) {
+        const auto type = static_cast<PointedType>(i);
+        navaid* db = database(type);
+        if (db == nullptr || (mask_ & maskBit(type)) == 0) {
+            continue;
+        }
+        forEachFrom(*db, sources_.head(type), [&](const NavRecord& record) {
+            const MapPoint at = projection_.windowPoint(record.pos);
+            if (isPseudo(record) || at.x < 0 || at.y < 0 || at.x >= width_ || at.y >= height_) {
+                return;
+            }
+            Angle bearing = 0;
+            const double nm = rangebearing(centre_, record.pos, bearing);
+            char line[80];
+            std::snprintf(line, sizeof line, "%-4s%-8s%7.1f NM  %s\r\n", kindName(type),
+                          record.ident, nm, headtext(bearing, kUnknownVariation).c_str());
+            listing += line;
+        });
+    }
+    return listing;
+}
+
+}  // namespace corvan::planner

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "navdb/geodesy.hpp"
+#include "planner/map/map_painter.hpp"
+#include "planner/map/planner_commands.hpp"
+#include "planner/map/planner_databases.hpp"
+#include "planner/map/planner_map.hpp"
+
+namespace corvan::planner {
+
+// The home position: the map opens centred here and stepping measures from here.
+inline constexpr GeoPoint kHomePosition{497134112, -838476638};
+inline constexpr double kInitialScale = 0.0001;
+inline constexpr double kMinimumScale = 1.5625e-6;
+inline constexpr double kMaximumScale = 0.0032;
+inline constexpr int kInitialMask = 31;
+// Radius of the first nearest-first ordering, before the window has a size.
+inline constexpr double kStartRadiusNm = 20;
+// Stepping orders alphabetically everything within this range of the home position.
+inline constexpr double kStepRangeNm = 5000;
+
+// All of the planner's state and what the commands, keys and mouse do to it; the window
+// only shows it.
+class PlannerView {
+  public:
+    PlannerView(PlannerDatabases databases, const std::filesystem::path& notesFile);
+    PlannerView(const PlannerView&) = delete;
+    PlannerView& operator=(const PlannerView&) = delete;
+    ~PlannerView();
+
+    // Orders the databases nearest-first around the centre for the first time.
+    void start();
+    void resize(int width, int height);
+    void recompute();
+    void paint(MapPainter& painter) const;
+
+    // A state command of the toolbar or menus; false for ids it does not know.
+    bool execute(int command);
+    // Whether the command's button shows pressed and its menu item ticked.
+    bool isChecked(int command) const;
+    // "A" and "S"; false for other keys.
+    bool key(int keyCode);
+
+    void pointerAt(int x, int y);
+    void leftClick(int x, int y);
+    void stepSelection(int n);
+    // Appends the first line of the data text to the notes file; false when it could not be
+    // written.
+    bool appendNote();
+
+    // Objects currently on the map with kind, identifier, distance and bearing from the
+    // centre, one a line.
+    std::string databaseListing() const;
+
+    GeoPoint pointerPosition(int x, int y) const;
+
+    const PlannerMap& map() const { return map_; }
+    const MapSources& sources() const { return sources_; }
+    GeoPoint centre() const { return centre_; }
+    void setCentre(const GeoPoint& centre) { centre_ = centre; }
+    double scale() const { return scale_; }
+    void setScale(double scale) { scale_ = scale; }
+    const Projection& projection() const { return projection_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int typeMask() const { return mask_; }
+    PointedType pointedType() const { return pointed_; }
+    ClickAction clickAction() const { return clickAction_; }
+    bool relative() const { return relative_; }
+    bool readout() const { return readout_; }
+    bool quickHelp() const { return quickHelp_; }
+    bool dataBase() const { return dataBase_; }
+    const std::string& statusText() const { return statusText_; }
+    GeoPoint pointer() const { return pointer_; }
+    // The data window's text: the information of the selected object.
+    const std::string& dataText() const { return dataText_; }
+    double radiusNm() const { return radiusNm_; }
+
+  private:
+    navaid* database(PointedType type) const { return sources_.database(type); }
+    void orderNearestFirst(double radiusNm);
+    void moveToNearest();
+    void select(navaid& database, NavRecord& record);
+
+    PlannerDatabases databases_;
+    PlannerMap map_;
+    int width_ = 0;
+    int height_ = 0;
+    GeoPoint centre_ = kHomePosition;
+    MapSources sources_;
+    std::ofstream notes_;
+    std::string statusText_;
+    GeoPoint pointer_ = kHomePosition;
+    double scale_ = kInitialScale;
+    int mask_ = kInitialMask;
+    PointedType pointed_ = PointedType::airport;
+    ClickAction clickAction_ = ClickAction::move;
+    int lastStepped_ = -1;
+    bool relative_ = false;
+    bool readout_ = true;
+    bool quickHelp_ = false;
+    bool dataBase_ = false;
+
+    Projection projection_;
+    double radiusNm_ = kStartRadiusNm;
+    std::string dataText_;
+    // Stepping: the entry shown last and its identifier.
+    NavRecord* stepped_ = nullptr;
+    std::string steppedIdent_;
+};
+
+}  // namespace corvan::planner

@@ -1,0 +1,31 @@
+#include "planner/text_window.hpp"
+
+#include <QVBoxLayout>
+
+namespace corvan::planner {
+
+TextWindow::TextWindow(QWidget* parent, const QString& title, QMargins margins)
+    : QDialog(parent), edit_(new QPlainTextEdit(this)) {
+    setWindowTitle(title);
+    setModal(false);
+    // Showing a readout must not take the keys away from the map.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    edit_->setReadOnly(true);
+    edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font("Monospace");
+    font.setStyleHint(QFont::TypeWriter);
+    edit_->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margins);
+    layout->addWidget(edit_);
+}
+
+void TextWindow::setText(const std::string& text) {
+    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    shown.remove(QChar('\r'));
+    if (shown != edit_->toPlainText()) {
+        edit_->setPlainText(shown);
+    }
+}
+
+}  // namespace corvan::planner

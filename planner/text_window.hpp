@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <string>
+
+namespace corvan::planner {
+
+// A small modeless window with one read-only edit box filling it, less the margins given.
+class TextWindow : public QDialog {
+  public:
+    TextWindow(QWidget* parent, const QString& title, QMargins margins);
+
+    // Texts come with "\r\n" line ends; the box shows them as lines.
+    void setText(const std::string& text);
+    QString text() const { return edit_->toPlainText(); }
+
+  private:
+    QPlainTextEdit* edit_;
+};
+
+}  // namespace corvan::planner

@@ -1,0 +1,166 @@
+#include "planner/planner_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include "planner/map/planner_texts.hpp"
+#include "planner/text_window.hpp"
+
+namespace corvan::planner {
+namespace {
+
+class PlannerWindowTest : public ::testing::Test {
+  protected:
+    // The application ends with the suite: destroyed among the exit handlers, it would
+    // outlive parts of Qt it needs.
+    static void SetUpTestSuite() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "planner_ui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        app_.reset();
+    }
+
+    PlannerWindowTest() {
+        const auto fixture =
+            std::filesystem::path(CORVAN_SOURCE_DIR) / "tests/planner/fixtures/faadata";
+        notes_ = std::filesystem::temp_directory_path() /
+                 ("planner-ui-" + std::to_string(::getpid()) + ".txt");
+        window = std::make_unique<PlannerWindow>(
+            std::make_unique<PlannerView>(loadPlannerDatabases(fixture), notes_));
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~PlannerWindowTest() override {
+        window.reset();
+        std::filesystem::remove(notes_);
+    }
+
+    QAction* action(int command) const {
+        for (QAction* a : window->findChildren<QAction*>()) {
+            if (a->data().toInt() == command) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+    // Command ids of a widget's actions, 0 for a separator.
+    static std::vector<int> commands(const QWidget& widget) {
+        std::vector<int> ids;
+        for (QAction* a : widget.actions()) {
+            ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        }
+        return ids;
+    }
+    TextWindow* side(const char* name) const { return window->findChild<TextWindow*>(name); }
+
+    std::unique_ptr<PlannerWindow> window;
+
+  private:
+    static inline std::unique_ptr<QApplication> app_;
+    std::filesystem::path notes_;
+};
+
+TEST_F(PlannerWindowTest, ToolbarPopupAndMenusHoldTheCommandsInOrder) {
+    EXPECT_EQ(window->windowTitle(), "planner");
+    const auto* bar = window->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(commands(*bar),
+              (std::vector<int>{32801, 32802, 32803, 32804, 32805, 32821, 32822, 0,    1028, 1012,
+                                0,     1000,  1001,  1003,  1004,  1005,  0,     1014, 1013, 0,
+                                1008,  1009,  1010,  1011,  0,     1006,  1007,  32819}));
+    const auto* popup = window->findChild<QMenu*>("popup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(commands(*popup), (std::vector<int>{1012, 0, 1000, 1001, 1003, 1004, 1005}));
+
+    std::vector<QString> titles;
+    for (QAction* menu : window->menuBar()->actions()) {
+        titles.push_back(menu->text());
+    }
+    EXPECT_EQ(titles, (std::vector<QString>{"&File", "&Edit", "&Active", "&View", "&Help"}));
+}
+
+TEST_F(PlannerWindowTest, ToolTipsAndCheckedStatesFollowTheView) {
+    const std::map<int, QString> tips{{32801, "Toggle Airport Symbols"},
+                                      {32821, "Show Victor Airways"},
+                                      {1012, "Relative to Navigational Aid"},
+                                      {1005, "Select ILS (Airport as waypoint)"},
+                                      {1008, "Pan to  Cursor"},
+                                      {32819, "List Data Base Objects"},
+                                      {32818, "Abreviated Help"}};
+    for (const auto& [command, tip] : tips) {
+        ASSERT_NE(action(command), nullptr) << command;
+        EXPECT_EQ(action(command)->toolTip(), tip) << command;
+    }
+    EXPECT_TRUE(action(kToggleAirports)->isChecked());
+    EXPECT_FALSE(action(kVictorAirways)->isChecked());
+    EXPECT_TRUE(action(kSelectAirport)->isChecked());
+    EXPECT_TRUE(action(kReadout)->isChecked());
+
+    action(kToggleAirports)->trigger();
+    action(kSelectVor)->trigger();
+    EXPECT_FALSE(action(kToggleAirports)->isChecked());
+    EXPECT_EQ(window->view().typeMask() & kShowAirports, 0);
+    EXPECT_TRUE(action(kSelectVor)->isChecked());
+    EXPECT_FALSE(action(kSelectAirport)->isChecked());
+    EXPECT_FALSE(action(kExpandRange)->isCheckable());
+}
+
+TEST_F(PlannerWindowTest, SideWindowsShowWithTheirTexts) {
+    EXPECT_TRUE(side("data")->isVisible());
+    action(kReadout)->trigger();
+    EXPECT_FALSE(side("data")->isVisible());
+
+    EXPECT_FALSE(side("path")->isVisible());
+    action(kAddWaypoint)->trigger();
+    EXPECT_TRUE(side("path")->isVisible());
+    EXPECT_EQ(side("path")->text(), "\n  PATH NOT IMPLEMENTED YET");
+
+    action(kQuickHelp)->trigger();
+    EXPECT_TRUE(side("help")->isVisible());
+    EXPECT_TRUE(side("help")->text().startsWith("   Quick Help for Planner (left to right)\n"));
+    action(kQuickHelp)->trigger();
+    EXPECT_FALSE(side("help")->isVisible());
+
+    action(kDataBase)->trigger();
+    EXPECT_TRUE(side("database")->isVisible());
+    EXPECT_TRUE(side("database")->text().contains("APT KHYA"))
+        << side("database")->text().toStdString();
+    action(kStudyRight)->trigger();  // pointed at airports: the first by name after the head
+    EXPECT_FALSE(side("data")->text().isEmpty());
+}
+
+TEST_F(PlannerWindowTest, StatusBarHasThePositionAndLockPanes) {
+    auto* position = window->findChild<QLabel*>("position");
+    ASSERT_NE(position, nullptr);
+    EXPECT_GE(position->minimumWidth(),
+              position->fontMetrics().horizontalAdvance(kPositionPaneSample));
+    std::vector<QString> panes;
+    for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+        panes.push_back(label->text());
+    }
+    for (const char* lock : {"CAP", "NUM", "SCRL"}) {
+        EXPECT_NE(std::find(panes.begin(), panes.end(), lock), panes.end()) << lock;
+    }
+}
+
+}  // namespace
+}  // namespace corvan::planner
