@@ -90,6 +90,18 @@ bool SentenceParser::parse(std::string_view rawLine) {
     return false;
 }
 
+bool SentenceParser::isDecimalField(std::string_view field) {
+    bool point = false;
+    for (char c : field) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return !field.empty() && field != ".";
+}
+
 bool SentenceParser::skyPlotShown() const {
     return links_.pages != nullptr && links_.pages->skyPlotShown();
 }
@@ -101,9 +113,11 @@ void SentenceParser::positionFix(std::string_view body, std::string_view line) {
     const std::string_view status = tokens.nextField();
     GpsFix fix;
     fix.timeOfDay = secondsFromHhmmss(time);
-    fix.latitude = degreesFromDdmm(tokens.nextField());
+    const std::string_view latitude = tokens.nextField();
+    fix.latitude = degreesFromDdmm(latitude);
     tokens.skip();  // N/S: every latitude is north
-    fix.longitude = degreesFromDdmm(tokens.nextField());
+    const std::string_view longitude = tokens.nextField();
+    fix.longitude = degreesFromDdmm(longitude);
     tokens.skip();  // E/W: every longitude is west
     fix.groundSpeed = fieldDouble(tokens.nextField());
     fix.track = fieldDouble(tokens.nextField());
@@ -114,7 +128,11 @@ void SentenceParser::positionFix(std::string_view body, std::string_view line) {
         fix.variation = -fix.variation;
     }
 
-    if (!status.empty() && status.front() == 'A' && isTimeOfDay(time) && plausiblePosition(fix)) {
+    // A sentence cut short or filled with noise must not place the aircraft at 0 N 0 W.
+    const bool positionGiven =
+        isDecimalField(time) && isDecimalField(latitude) && isDecimalField(longitude);
+    if (!status.empty() && status.front() == 'A' && positionGiven && isTimeOfDay(time) &&
+        plausiblePosition(fix)) {
         if (links_.staleTicks != nullptr) {
             links_.staleTicks->resetStaleTicks();
         }

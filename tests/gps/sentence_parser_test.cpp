@@ -49,7 +49,6 @@ const GpsAltitudeFix ggaFix{36930, 1, 8, 545.4 * 3.281};
 const std::string ggaBody = "GPGGA,101530,4230.600,N,07115.300,W,1,08,0.9,545.4,M,46.9,M,,";
 
 std::vector<SentenceCase> sentenceCases() {
-    const GpsFix zeros{0, 0, 0, 0, 0, 0, 0};
     return {
         {"rmc west variation", withChecksum(rmcBody + "W"), true, exampleFix(15), {}},
         {"rmc east variation", withChecksum(rmcBody + "E"), true, exampleFix(-15), {}},
@@ -72,11 +71,17 @@ std::vector<SentenceCase> sentenceCases() {
          true,
          {},
          {}},
-        {"empty fields, status A", withChecksum("GPRMC,,A,,,,,,,,,"), true, zeros, {}},
-        {"letters where numbers belong",
+        {"empty fields, status A: no fix", withChecksum("GPRMC,,A,,,,,,,,,"), true, {}, {}},
+        {"cut short after the latitude: no fix", "$GPRMC,101530,A,4230.6", true, {}, {}},
+        {"letters where numbers belong: no fix",
          withChecksum("GPRMC,nan,A,inf,N,0x1p3,W,abc,-,x,,"),
          true,
-         zeros,
+         {},
+         {}},
+        {"letters in speed and track read as zero",
+         withChecksum("GPRMC,101530,A,4230.600,N,07115.300,W,abc,-,x,,"),
+         true,
+         GpsFix{36930, 42.51, 71.255, 0, 0, 0, 0},
          {}},
         {"latitude above 90",
          withChecksum("GPRMC,101530,A,9030.000,N,07115.300,W,0,0,010203,,"),
