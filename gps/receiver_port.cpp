@@ -17,8 +17,9 @@ void sendReceiverInitialisation(ReceiverPort* port, const std::tm& utc) {
     if (port == nullptr) {
         return;
     }
+    // A receiver takes a sentence when its line ends; without CR LF it would wait forever.
     for (const std::string& sentence : receiverInitialisation(utc)) {
-        port->write(sentence);
+        port->write(sentence + "\r\n");
     }
 }
 

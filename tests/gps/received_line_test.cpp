@@ -29,7 +29,7 @@ TEST(ReceivedLine, EachDerozuLineSendsTheInitialisationOnce) {
     SentenceParser parser(links.parserLinks());
     EXPECT_FALSE(takeReceivedLine(parser, "DEROZU", false, &links));
     ASSERT_EQ(links.written.size(), 2u);
-    EXPECT_EQ(links.written[0], "$IIGPQ,DEROZU*");
+    EXPECT_EQ(links.written[0], "$IIGPQ,DEROZU*\r\n");
     EXPECT_EQ(links.written[1].rfind("$PRWIINIT,V,", 0), 0u);
     takeReceivedLine(parser, "DEROZU again", false, &links);
     EXPECT_EQ(links.written.size(), 4u);
