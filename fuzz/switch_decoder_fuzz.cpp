@@ -6,44 +6,25 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host.hpp"
+#include "platform/null_host.hpp"
 #include "shell/key_sender.hpp"
 #include "shell/switch_decoder.hpp"
 
 namespace {
 
-class QuietHost : public corvan::Host {
-public:
-    void post(int, int) override {}
-    bool startTimer(int, int) override { return true; }
-    void killTimer(int) override {}
-    void messageBox(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    void beep() override {}
-    corvan::Bitmap& screen() override { return screen_; }
-    void present() override {}
-    bool saveScreenshot(const std::string&, std::string&) override { return false; }
-    void setTitle(const std::string&) override {}
+// The key sender needs synthetic input and a minimised state to drive.
+class QuietHost : public corvan::NullHost {
+  public:
     void minimise() override { minimised = true; }
     void restore() override { minimised = false; }
     bool isMinimised() const override { return minimised; }
-    void setCursorPos(int, int) override {}
-    void setCrossCursor() override {}
     bool syntheticInputAvailable() const override { return true; }
-    void sendMouseMove(int, int) override {}
-    void sendMouseButton(int, bool) override {}
-    void sendKey(int, bool) override {}
-    void shutdownSystem() override {}
-    void close() override {}
 
     bool minimised = false;
-
-private:
-    corvan::Bitmap screen_{1, 1};
 };
 
 class CheckedLines : public corvan::DecodedInput {
-public:
+  public:
     void line(std::string_view text) override {
         if (text.size() > corvan::SwitchDecoder::maxLine) {
             std::abort();
