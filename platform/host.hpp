@@ -10,7 +10,7 @@ namespace corvan {
 // bitmap, posted commands, timers, dialogs and the odd system service. The Qt layer
 // implements it for real; tests use a fake that records every call.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Queues a panel command for the window thread. Safe from any thread; commands are

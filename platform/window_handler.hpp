@@ -4,7 +4,7 @@ namespace corvan {
 
 // What the host calls on the window thread: the handlers of the main window.
 class WindowHandler {
-public:
+  public:
     virtual ~WindowHandler() = default;
     virtual bool onCreate() = 0;  // false: creation failed
     virtual void onPaint() = 0;
