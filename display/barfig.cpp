@@ -43,7 +43,8 @@ void Barfig::render(int whole) {
         } else {
             const int end = width_ - border_;
             canvas.fillRect(start, border_, std::min(second, end), height_ - border_, firstColour_);
-            canvas.fillRect(second, border_, std::min(third, end), height_ - border_, secondColour_);
+            canvas.fillRect(second, border_, std::min(third, end), height_ - border_,
+                            secondColour_);
             canvas.fillRect(third, border_, end, height_ - border_, thirdColour_);
         }
     }

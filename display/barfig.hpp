@@ -8,7 +8,7 @@ namespace corvan {
 // left), then the second, then the third, so a logically upright bar fills from its logical
 // bottom in both orientations.
 class Barfig : public Item {
-public:
+  public:
     void render(int whole) override;
 
     void setcolors(Colour first, Colour second, Colour third);
@@ -19,7 +19,7 @@ public:
     int secondLength() const { return secondLength_; }
     int thirdLength() const { return thirdLength_; }
 
-private:
+  private:
     int firstLength_ = 0;
     int secondLength_ = 0;
     int thirdLength_ = 0;

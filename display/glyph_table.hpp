@@ -10,7 +10,7 @@ namespace corvan {
 // glyph side by side, glyph g's column x being bit g x cellWidth + x counted from the top bit
 // of byte 0. A set bit is background, a clear bit ink. 112 glyphs, codes 16 to 127.
 class GlyphTable {
-public:
+  public:
     static constexpr int rowCount = 16;
     static constexpr int rowBytes = 144;
     static constexpr int glyphCount = 112;
@@ -25,7 +25,7 @@ public:
 
     bool background(int row, int bit) const;
 
-private:
+  private:
     std::array<std::array<uint8_t, rowBytes>, rowCount> rows_{};
 };
 

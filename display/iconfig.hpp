@@ -7,7 +7,7 @@ namespace corvan {
 // One or two 32 x 32 icons, prepared once per set in four cells of a 128 x 32 surface:
 // first and second upright, then first and second turned. Drawing only copies a cell.
 class Iconfig : public Item {
-public:
+  public:
     // Icon states: what the icon is drawn on.
     static constexpr int nothing = 0;
     static constexpr int onPanel = 1;
@@ -33,7 +33,7 @@ public:
     int state() const { return state_; }
     int alternate() const { return alternate_; }
 
-private:
+  private:
     int chosenCell() const { return (portrait_ != 0 ? 0 : 2) + alternate_; }
 
     int state_ = 0;

@@ -12,7 +12,7 @@ namespace corvan {
 // Children are members of their parent object; the links own nothing. A new child goes to
 // the head of its parent's list, and every walk over children follows that order.
 class Item {
-public:
+  public:
     // Frame style 10: no surface of the figure's own making; Form only positions it.
     static constexpr int noSurfaceStyle = 10;
 
@@ -52,7 +52,7 @@ public:
     Item* nextSibling() const { return next_; }
     Bitmap* surface() const { return surface_.get(); }
 
-protected:
+  protected:
     // Draws the bevelled frame rings of a frame string and sets the border to their count.
     void doframe(const char* frame);
     // Copies a part of the surface to the same place of the figure on the screen.

@@ -7,7 +7,7 @@ namespace corvan {
 // The situation display's message line: short upper-case messages for the pilot, with a
 // beep. Every page reaches it through showMessage().
 class MessageLine {
-public:
+  public:
     virtual ~MessageLine() = default;
     virtual void message(const std::string& text) = 0;
 };

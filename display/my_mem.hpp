@@ -11,7 +11,7 @@ namespace corvan {
 // only appears in the failure message: without a screen to be compatible with, or without a
 // bitmap, the program cannot draw and ends.
 class MyMem {
-public:
+  public:
     MyMem(Bitmap* bitmap, const std::string& name);
     MyMem(const MyMem&) = delete;
     MyMem& operator=(const MyMem&) = delete;
@@ -19,14 +19,14 @@ public:
     Canvas& canvas() { return *canvas_; }
     Bitmap& bitmap() { return canvas_->target(); }
 
-private:
+  private:
     std::optional<Canvas> canvas_;
 };
 
 // Selects pens into a surface for one drawing step and puts the one it found back at the
 // end (or when it goes out of scope). It starts with a solid black pen of width 1.
 class PenHolder {
-public:
+  public:
     explicit PenHolder(MyMem& surface);
     ~PenHolder();
     PenHolder(const PenHolder&) = delete;
@@ -35,14 +35,14 @@ public:
     void set(PenStyle style, int width, Colour colour);
     void end();
 
-private:
+  private:
     Canvas* canvas_;
     Pen previous_;
 };
 
 // The same for solid brushes; it starts with a black one.
 class BrushHolder {
-public:
+  public:
     explicit BrushHolder(MyMem& surface);
     ~BrushHolder();
     BrushHolder(const BrushHolder&) = delete;
@@ -51,7 +51,7 @@ public:
     void set(Colour colour);
     void end();
 
-private:
+  private:
     Canvas* canvas_;
     Brush previous_;
 };

@@ -10,14 +10,14 @@ namespace corvan {
 // notes that follow, so a page refilled every time it is entered does not go back to the
 // heap.
 class NoteList {
-public:
+  public:
     void clear() { count_ = 0; }
     void add(const std::string& text);
     std::size_t size() const { return count_; }
     const std::string& operator[](std::size_t index) const { return texts_[index]; }
     std::string& operator[](std::size_t index) { return texts_[index]; }
 
-private:
+  private:
     std::vector<std::string> texts_;  // the first count_ are in use, the rest free
     std::size_t count_ = 0;
 };

@@ -9,13 +9,13 @@ namespace corvan {
 // The five shades of the panel, from the base colour down to black: 0 the base, 1 seven
 // eighths, 2 three quarters (the panel grey), 3 one half, 4 black.
 class PanelPalette {
-public:
+  public:
     static constexpr int shadeCount = 5;
 
     void rebuild(Colour base);
     Colour shade(int index) const;
 
-private:
+  private:
     std::array<Colour, shadeCount> shades_{};
 };
 

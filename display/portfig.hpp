@@ -7,7 +7,7 @@ namespace corvan {
 // A round window onto the figure's surface: the content is painted into the surface by
 // draw, and only the inside of the ellipse that fits the surface reaches the screen.
 class Portfig : public Item {
-public:
+  public:
     int Form(int portrait) override;
     void refresh() override;
     void render(int whole) override;
@@ -24,7 +24,7 @@ public:
     int centreY() const { return centreY_; }
     double aspect() const { return aspect_; }
 
-private:
+  private:
     int centreX_ = 0;
     int centreY_ = 0;
     double aspect_ = 1.0;

@@ -14,9 +14,8 @@ int Textfig::createx() {
     glyphBox_ = std::min(logicalHeight_ - 2 * border_, adaptation.cya);
     textX_ = border_ + 2;
     textY_ = (logicalHeight_ - glyphBox_ + 1) / 2;
-    capacity_ = adaptation.cxa > 0
-                    ? std::max((logicalWidth_ - 2 * border_ - 2) / adaptation.cxa, 0)
-                    : 0;
+    capacity_ =
+        adaptation.cxa > 0 ? std::max((logicalWidth_ - 2 * border_ - 2) / adaptation.cxa, 0) : 0;
     markStart_ = 0;
     markEnd_ = 0;
     text_.clear();
@@ -76,7 +75,8 @@ void Textfig::render(int whole) {
                 highlight = inHighlight ? markEnd_ : -1;
             }
             const int step = i * adaptation.cxa;
-            copyGlyphs(canvas, *glyphs, std::string_view(text_).substr(static_cast<std::size_t>(i), 1),
+            copyGlyphs(canvas, *glyphs,
+                       std::string_view(text_).substr(static_cast<std::size_t>(i), 1),
                        upright ? originX + step : originX, upright ? originY : originY - step,
                        glyphBox_, upright);
         }

@@ -10,7 +10,7 @@ namespace corvan {
 // start >= 0 with end 0 greyed; otherwise selected, and with end > start the characters
 // start .. end - 1 stand out on the digit colour (the edit cursor of a selected field).
 class Textfig : public Item {
-public:
+  public:
     int createx() override;
     void render(int whole) override;
     void Show(int on, int draw) override;
@@ -31,7 +31,7 @@ public:
     int textY() const { return textY_; }
     int glyphBox() const { return glyphBox_; }
 
-private:
+  private:
     void store(const std::string& text);
 
     int textX_ = 0;

@@ -12,7 +12,7 @@ namespace corvan {
 // A menu page: a title line, a sunken frame and ten text lines showing a scrolling list of
 // notes, one of them selected. Concrete pages fill the list and react to the buttons.
 class Textpage : public Item {
-public:
+  public:
     static constexpr int lineCount = 10;
     static constexpr std::size_t maxWrappedNotes = 400;
     static constexpr int maxNoteIndex = 200;
@@ -41,7 +41,7 @@ public:
     const Textfig& line(int index) const { return *lineTable_[static_cast<std::size_t>(index)]; }
     const Textfig& title() const { return title_; }
 
-private:
+  private:
     Textfig title_;
     Textfig frame_;
     std::array<Textfig, lineCount> lines_;

@@ -6,7 +6,7 @@ namespace corvan {
 
 // A window whose content is painted whole by draw each time it is rendered.
 class Winfig : public Item {
-public:
+  public:
     void refresh() override;
     void render(int whole) override;
     // Paints the content; by default white.

@@ -20,7 +20,7 @@ inline std::string fontPath(const std::string& name) {
 // A fake host as the screen, the shipped 10 x 15 font and the default adaptation, all put
 // back after the test.
 class DisplayTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = theAdaptation();
         previousHost_ = currentHost();
@@ -39,7 +39,7 @@ protected:
 
     FakeHost host;
 
-private:
+  private:
     Adaptation saved_;
     Host* previousHost_ = nullptr;
 };

@@ -76,7 +76,8 @@ struct FrameCase {
     std::string rings;  // the frame string
 };
 
-class FrameRings : public ItemTest, public testing::WithParamInterface<std::tuple<FrameCase, int>> {};
+class FrameRings : public ItemTest,
+                   public testing::WithParamInterface<std::tuple<FrameCase, int>> {};
 
 TEST_P(FrameRings, ColourEachSideByTheFrameString) {
     const auto& [frame, portrait] = GetParam();
@@ -93,12 +94,12 @@ TEST_P(FrameRings, ColourEachSideByTheFrameString) {
         const Colour topLeft = shade(frame.rings[2 * static_cast<std::size_t>(k)] - '0');
         const Colour bottomRight = shade(frame.rings[2 * static_cast<std::size_t>(k) + 1] - '0');
         if (portrait != 0) {
-            EXPECT_EQ(s.pixel(k, h / 2), topLeft);                  // left
-            EXPECT_EQ(s.pixel(w / 2, k), topLeft);                  // top
-            EXPECT_EQ(s.pixel(w - k - 1, h / 2), bottomRight);      // right
-            EXPECT_EQ(s.pixel(w / 2, h - k - 1), bottomRight);      // bottom
-            EXPECT_EQ(s.pixel(k, h - k - 1), bottomRight);          // bottom-left corner
-            EXPECT_EQ(s.pixel(w - k - 1, k), bottomRight);          // top-right corner
+            EXPECT_EQ(s.pixel(k, h / 2), topLeft);              // left
+            EXPECT_EQ(s.pixel(w / 2, k), topLeft);              // top
+            EXPECT_EQ(s.pixel(w - k - 1, h / 2), bottomRight);  // right
+            EXPECT_EQ(s.pixel(w / 2, h - k - 1), bottomRight);  // bottom
+            EXPECT_EQ(s.pixel(k, h - k - 1), bottomRight);      // bottom-left corner
+            EXPECT_EQ(s.pixel(w - k - 1, k), bottomRight);      // top-right corner
             EXPECT_EQ(s.pixel(k, k), topLeft);
         } else {
             EXPECT_EQ(s.pixel(w / 2, h - k - 1), topLeft);          // logical left
