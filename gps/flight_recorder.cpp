@@ -1,0 +1,87 @@
+#include "gps/flight_recorder.hpp"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "display/message_line.hpp"
+#include "gps/flight_display.hpp"
+#include "gps/next_file_name.hpp"
+
+namespace corvan {
+
+FlightRecorder::~FlightRecorder() {
+    finishFile();
+}
+
+void FlightRecorder::toggle() {
+    if (recording()) {
+        stop();
+        return;
+    }
+    // A missing folder would lose the whole flight without a word: make it.
+    std::error_code error;
+    std::filesystem::create_directories("flight", error);
+    const std::string name = nextFreeFileName("flight/flt", "flt");
+    if (!start(name)) {
+        showMessage("RECORDING FAILED");
+        return;
+    }
+}
+
+bool FlightRecorder::start(const std::string& path) {
+    if (recording()) {
+        stop();
+    }
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) {
+        return false;
+    }
+    fileName_ = path;
+    if (display_ != nullptr) {
+        display_->setFlightLabel("RECORD");
+    }
+    return true;
+}
+
+void FlightRecorder::stop() {
+    if (!recording()) {
+        return;
+    }
+    finishFile();
+    if (display_ != nullptr) {
+        display_->setFlightLabel(" ");
+    }
+}
+
+void FlightRecorder::finishFile() {
+    if (file_ == nullptr) {
+        return;
+    }
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code error;
+    if (std::filesystem::file_size(fileName_, error) == 0 && !error) {
+        std::filesystem::remove(fileName_, error);
+    }
+}
+
+void FlightRecorder::writeFixLine(FixPart which, double timeOfDay, const std::string& text) {
+    if (firstCall_) {
+        firstCall_ = false;
+    } else if (timeOfDay == lastTime_ && file_ != nullptr && !lastPosition_.empty() &&
+               !lastAltitude_.empty()) {
+        // Until both parts have been seen once a line would lack fields.
+        const std::string line = flightLine(lastTime_, lastPosition_, lastAltitude_) + "\n";
+        std::fputs(line.c_str(), file_);
+        std::fflush(file_);
+        if (syncEachLine_) {
+            fdatasync(fileno(file_));
+        }
+    }
+    lastTime_ = timeOfDay;
+    (which == FixPart::position ? lastPosition_ : lastAltitude_) = text;
+}
+
+}  // namespace corvan
