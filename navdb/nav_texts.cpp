@@ -1,0 +1,132 @@
+#include "navdb/nav_texts.hpp"
+
+#include "navdb/text_format.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace corvan {
+
+namespace {
+
+std::string angleText(int32_t angle, char positive, char negative) {
+    const double b = std::fabs(static_cast<double>(angle)) / kUnitsPerDegree;
+    const int d = static_cast<int>(b);
+    const double minutes = (b - d) * 60.0;
+    return formatText("%3d`%05.2f' %c", d, minutes, angle >= 0 ? positive : negative);
+}
+
+// Reads a decimal number at the start of text; false when there is none.
+bool leadingNumber(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && std::isfinite(value);
+}
+
+bool parseDms(const std::string& text, double& arcSeconds) {
+    double parts[3] = {0, 0, 0};
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (start >= text.size() || !leadingNumber(text.c_str() + start, parts[i])) {
+            return false;
+        }
+        const size_t dash = text.find('-', start);
+        if (i < 2) {
+            if (dash == std::string::npos) {
+                return false;
+            }
+            start = dash + 1;
+        }
+    }
+    arcSeconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
+    return true;
+}
+
+// The hemisphere letter sits at a fixed column in the files; a text too short for the
+// column keeps its letter at the end.
+char letterAt(const std::string& text, size_t index) {
+    if (index < text.size()) {
+        return text[index];
+    }
+    return text.empty() ? '\0' : text.back();
+}
+
+bool inRange(double arcSeconds) {
+    return std::fabs(arcSeconds) <= 180.0 * 3600.0;
+}
+
+}  // namespace
+
+void postext(const GeoPoint& p, std::string& latText, std::string& lonText) {
+    latText = angleText(p.lat, 'N', 'S');
+    lonText = angleText(p.lon, 'E', 'W');
+}
+
+std::string headtext(Angle angle, Angle variation) {
+    if (variation == kUnknownVariation) {
+        return formatText("%03.0f`T", angle / kUnitsPerDegree);
+    }
+    return formatText("%03.0f`", static_cast<Angle>(angle + variation) / kUnitsPerDegree);
+}
+
+void vectext(const PolarVector& v, Angle variation, std::string& distText, std::string& headText) {
+    headText = headtext(v.dir, variation);
+    distText = std::fabs(v.dist) >= 0.00001f ? formatText("%0.1f", static_cast<double>(v.dist))
+                                             : std::string("-----");
+}
+
+std::string windtext(const PolarVector& wind, Angle variation, const std::string& label) {
+    return formatText("%s %s@%0.0f KT", label.c_str(), headtext(wind.dir, variation).c_str(),
+                      static_cast<double>(wind.dist));
+}
+
+double rangetext(const GeoPoint& a, const GeoPoint& b, Angle variation, std::string& distText,
+                 std::string& headText) {
+    Angle bearing = 0;
+    const double range = rangebearing(a, b, bearing);
+    distText = formatText("%4.1f", range);
+    headText = headtext(bearing, variation);
+    return range;
+}
+
+GeoPoint parsepos(const std::string& latText, const std::string& lonText) {
+    if (latText.empty() || lonText.empty()) {
+        return kNoPosition;
+    }
+    double lat = 0;
+    double lon = 0;
+    bool negLat = false;
+    bool negLon = false;
+    if (latText.find('-') != std::string::npos) {
+        if (!parseDms(latText, lat) || !parseDms(lonText, lon)) {
+            return kNoPosition;
+        }
+        negLat = latText.back() == 'S';
+        negLon = lonText.back() == 'W';
+    } else {
+        if (!leadingNumber(latText.c_str(), lat) || !leadingNumber(lonText.c_str(), lon)) {
+            return kNoPosition;
+        }
+        const size_t column =
+            latText.size() > 10 && std::isalpha(static_cast<unsigned char>(latText[10])) ? 10 : 11;
+        negLat = letterAt(latText, column) == 'S';
+        negLon = letterAt(lonText, column) == 'W';
+    }
+    if (!inRange(lat) || !inRange(lon)) {
+        return kNoPosition;
+    }
+    GeoPoint p{signedAngleFromReal(lat * kUnitsPerArcSecond),
+               signedAngleFromReal(lon * kUnitsPerArcSecond)};
+    if (negLat) {
+        p.lat = -p.lat;
+    }
+    if (negLon) {
+        p.lon = -p.lon;
+    }
+    return p;
+}
+
+}  // namespace corvan

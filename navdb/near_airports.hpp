@@ -1,0 +1,28 @@
+#pragma once
+
+#include "navdb/geodesy.hpp"
+#include "navdb/near_list.hpp"
+
+namespace corvan {
+
+struct Airport;
+
+struct NearAirportEntry : RingLink {
+    Airport* airport = nullptr;
+};
+
+// The airports in near groups around the airport database's reference point.
+class NearAirports : public NearList {
+  public:
+    NearAirports() = default;
+    ~NearAirports() override;
+
+    double proximity(RingLink* entry) override;
+    NearAirportEntry* addairport(Airport* airport);
+    void release(NearAirportEntry* entry);
+    Airport* nearestAirport() const;
+
+    GeoPoint reference;
+};
+
+}  // namespace corvan

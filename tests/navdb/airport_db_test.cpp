@@ -1,0 +1,192 @@
+#include "navdb/airport_db.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "navdb/text_format.hpp"
+#include "tests/navdb/navdb_test_support.hpp"
+
+namespace corvan {
+namespace {
+
+using test::fixtureFolder;
+
+std::vector<std::string> runwayNames(const Airport* airport) {
+    std::vector<std::string> names;
+    ring::forEach(airport->runways,
+                  [&](RingLink* e) { names.push_back(static_cast<Runway*>(e)->name); });
+    return names;
+}
+
+class AirportDbTest : public test::NavdbTest {
+  protected:
+    Airport* airport(const char* ident) {
+        return static_cast<Airport*>(airports.lookup(ident, 0, 0));
+    }
+    AirportDb airports{fixtureFolder()};
+};
+
+TEST_F(AirportDbTest, ReadsAirportsRunwaysAndTheNearestRecord) {
+    EXPECT_EQ(airports.header(), "APT         3,      4 2013.10 - 2013.11");
+    EXPECT_EQ(airports.size(), 4);
+    EXPECT_EQ(airports.runwayCount(), 4);
+    EXPECT_STREQ(airports.head()->ident, "*-2B1");
+    EXPECT_EQ(airports.head(), airports.nearestRecord());
+    EXPECT_STREQ(airports.step(1, airports.head())->ident, "2B1");
+    EXPECT_EQ(currentAirportDb(), &airports);
+    EXPECT_TRUE(exitCodes.empty());
+}
+
+TEST_F(AirportDbTest, RunwaysAreKeptInNameOrder) {
+    Airport* hya = airport("KHYA");
+    EXPECT_EQ(runwayNames(hya), (std::vector<std::string>{"06", "24"}));
+    const Runway* r06 = hya->firstRunway();
+    EXPECT_EQ(r06->heading, angleFromReal(63 * kUnitsPerDegree));
+    EXPECT_EQ(r06->length, 5425);
+    EXPECT_EQ(r06->width, 150);
+    EXPECT_EQ(r06->code, 'A');
+    EXPECT_EQ(r06->e1, 54);
+    EXPECT_EQ(r06->e3, 300);
+    EXPECT_EQ(r06->cls, 3);
+    EXPECT_EQ(r06->airport, hya);
+}
+
+TEST_F(AirportDbTest, InfoShowsNameRunwaysAndRemarks) {
+    EXPECT_EQ(airports.info(airport("KHYA")),
+              "KHYA ~ HYANNIS, BARNSTABLE ~ BARNSTABLE MUNI"
+              "\r\n06  A    54  5425   150 A ANY  ~"
+              "\r\n24  A    50  5425   150 A ANY  *"
+              "\r\nRWY SURFACE: ASPHALT \r\nLIGHTING: MEDIUM \r\n??? : UNKNOWN_KEY");
+    EXPECT_EQ(airports.info(airport("KCQX")),
+              "KCQX ~ CHATHAM, CHATHAM ~ CHATHAM MUNI\r\n24  T    64  3001   100 T ANY   ");
+    // A name without commas is shown whole as its second part.
+    EXPECT_EQ(airports.info(airport("2B1")),
+              "2B1 ~ CAPE_COD_AIRFIELD,  ~ \r\n17  G    30  2700    60 G ANY  ~\r\nLIGHTING: NONE");
+}
+
+TEST_F(AirportDbTest, PlannerRunwayLine) {
+    EXPECT_EQ(AirportDb::runwayline(*airport("KHYA")->firstRunway(), true),
+              "06  A    54  5425   150 A PATN ~");
+}
+
+TEST_F(AirportDbTest, WithoutTheKeyFileEveryRemarkIsUnknown) {
+    std::filesystem::remove(scratch() / "aptkey.lst");
+    AirportDb bare(scratch());
+    auto* hya = static_cast<Airport*>(bare.lookup("KHYA", 0, 0));
+    const std::string info = bare.info(hya);
+    EXPECT_NE(info.find("\r\n??? : ASPHALT \r\n??? : MEDIUM \r\n??? : UNKNOWN_KEY"),
+              std::string::npos)
+        << info;
+    EXPECT_TRUE(exitCodes.empty());
+}
+
+TEST_F(AirportDbTest, NearestRunwayFollowsTheNearestAirport) {
+    const GeoPoint nearHya06 = pointFromDegrees(41.666, -70.291);
+    Runway* r = airports.nearestrunway(nearHya06, 100, 10);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "06");
+    EXPECT_EQ(r->airport, airport("KHYA"));
+    Airport* head = airports.nearestRecord();
+    EXPECT_STREQ(head->ident, "*-KHYA");
+    EXPECT_EQ(head->pos, airport("KHYA")->pos);
+    EXPECT_EQ(head->runways, airport("KHYA")->runways);
+    EXPECT_FLOAT_EQ(head->dist, -0.1f);
+    EXPECT_EQ(airports.info(head).substr(0, 22), "*-KHYA ~ HYANNIS, BARN");
+    // Flying on to Chatham.
+    for (int i = 0; i < 5; ++i) {
+        r = airports.nearestrunway(pointFromDegrees(41.689, -69.986));
+    }
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "24");
+    EXPECT_STREQ(head->ident, "*-KCQX");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AirportDbTest, TheLastAirportReadIsFoundWithItsRunways) {
+    Runway* r = airports.nearestrunway(pointFromDegrees(41.684, -70.402), 100, 10);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "17");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AirportDbTest, PseudoRecordsSortFirst) {
+    airports.nearestrunway(pointFromDegrees(41.666, -70.291), 100, 10);
+    NavRecord* head = airports.sortbyrange(pointFromDegrees(41.69, -69.99), 100);
+    EXPECT_STREQ(head->ident, "*-KHYA");
+    EXPECT_STREQ(airports.step(1, head)->ident, "KCQX");
+}
+
+TEST_F(AirportDbTest, LearnedRunwayMakesAUserAirportOnce) {
+    const std::string text = "120 41.5 -70.5 250.0 0 0 #000 3.0 1500 LEARNED";
+    const int before = airports.size();
+    Airport* learned = airports.learn("#000", 0, true, text);
+    ASSERT_NE(learned, nullptr);
+    EXPECT_STREQ(learned->ident, "#000");
+    EXPECT_EQ(learned->text, text);
+    EXPECT_EQ(learned->flags, 3);
+    EXPECT_EQ(learned->pos, pointFromDegrees(41.5, -70.5));
+    EXPECT_NE(learned->groupEntry, nullptr);
+    EXPECT_EQ(airports.size(), before + 1);
+    ASSERT_EQ(runwayNames(learned), std::vector<std::string>{"25"});
+    const Runway* r = learned->firstRunway();
+    EXPECT_EQ(r->heading, angleFromReal(250 * kUnitsPerDegree));
+    EXPECT_EQ(r->length, 1000);
+    EXPECT_EQ(r->width, 50);
+    EXPECT_EQ(r->code, 'L');
+    EXPECT_EQ(r->e1, 120);
+    EXPECT_NEAR(distance(r->pos, learned->pos), 0.0, 0.001);
+    // The same text again gives the same airport.
+    EXPECT_EQ(airports.learn("#000", 0, true, text), learned);
+    EXPECT_EQ(airports.size(), before + 1);
+}
+
+TEST_F(AirportDbTest, ALearnedRunwayAtAnAirportGivesThatAirport) {
+    Airport* hya = airport("KHYA");
+    double lat = hya->pos.lat / kUnitsPerDegree;
+    double lon = hya->pos.lon / kUnitsPerDegree;
+    const std::string text = formatText("50 %0.9f %0.9f 60.0 0 0 LEARNED", lat, lon);
+    const int before = airports.size();
+    EXPECT_EQ(airports.aptimport(text, "#001", 7, 0, 0, 0), hya);
+    EXPECT_EQ(airports.size(), before);
+}
+
+TEST_F(AirportDbTest, AnImportNeverTakesOverAnAirportOfTheSameName) {
+    Airport* chatham = airport("KCQX");
+    const GeoPoint where = chatham->pos;
+    Airport* made =
+        static_cast<Airport*>(airports.aptimport("10 41.0 -70.0 90 0 0", "KCQX", 7, 0, 0, 0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, chatham);
+    EXPECT_EQ(chatham->pos, where);
+}
+
+TEST_F(AirportDbTest, AnAirportWithoutRunwaysIsReportedOnce) {
+    Airport* lonely = static_cast<Airport*>(airports.dup(airport("KCQX")));
+    lonely->setIdent("XNOR");
+    lonely->pos = pointFromDegrees(42.5, -71);
+    airports.groups().addairport(lonely);
+    EXPECT_EQ(airports.nearestrunway(pointFromDegrees(42.5, -71), 100, 10), nullptr);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"NULL runway in update"});
+}
+
+TEST_F(AirportDbTest, DroppingTheAirportWhoseRunwaysTheNearestRecordShowsLeavesNoDanglingRing) {
+    Airport* learned = airports.learn("#002", 0, true, "10 42.0 -71.0 90.0 0 0 LEARNED");
+    ASSERT_NE(airports.nearestrunway(pointFromDegrees(42.0, -71.0), 100, 10), nullptr);
+    EXPECT_EQ(airports.nearestRecord()->runways, learned->runways);
+    airports.drop(learned);
+    EXPECT_EQ(airports.nearestRecord()->runways, nullptr);
+}
+
+TEST_F(AirportDbTest, AMissingFileEndsTheProgramAfterItsMessage) {
+    std::filesystem::remove(scratch() / "aptfile.lst");
+    AirportDb missing(scratch());
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Apt.lst wrong version"});
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_EQ(missing.size(), 0);
+    EXPECT_EQ(missing.nearestrunway(pointFromDegrees(41, -70)), nullptr);
+}
+
+}  // namespace
+}  // namespace corvan

@@ -1,0 +1,94 @@
+#include "navdb/nav_texts.hpp"
+
+#include <gtest/gtest.h>
+
+namespace corvan {
+namespace {
+
+TEST(NavTextsTest, Headtext) {
+    struct Case {
+        Angle angle;
+        Angle variation;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0xC0000000u, kUnknownVariation, "270`T"},
+        {0xC0000000u, 0, "270`"},
+        {0, 0, "000`"},
+        {angleFromReal(10 * kUnitsPerDegree),
+         static_cast<Angle>(-angleFromReal(15 * kUnitsPerDegree)), "355`"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(headtext(c.angle, c.variation), c.text) << c.angle;
+    }
+}
+
+TEST(NavTextsTest, Postext) {
+    struct Case {
+        GeoPoint p;
+        const char* lat;
+        const char* lon;
+    };
+    const Case cases[] = {
+        {{0, 0}, "  0`00.00' N", "  0`00.00' E"},
+        {pointFromDegrees(41.5, -70.25), " 41`30.00' N", " 70`15.00' W"},
+        {pointFromDegrees(-33.75, 151.125), " 33`45.00' S", "151`07.50' E"},
+    };
+    for (const Case& c : cases) {
+        std::string lat;
+        std::string lon;
+        postext(c.p, lat, lon);
+        EXPECT_EQ(lat, c.lat);
+        EXPECT_EQ(lon, c.lon);
+    }
+}
+
+TEST(NavTextsTest, VectextWindtextRangetext) {
+    std::string d;
+    std::string h;
+    vectext({0, 0}, 0, d, h);
+    EXPECT_EQ(d, "-----");
+    vectext({0x40000000u, 2.25f}, kUnknownVariation, d, h);
+    EXPECT_EQ(d, "2.2");
+    EXPECT_EQ(h, "090`T");
+    EXPECT_EQ(windtext({0x80000000u, 12}, 0, "WIND"), "WIND 180`@12 KT");
+    const double range = rangetext(pointFromDegrees(41, -70), pointFromDegrees(41.5, -70), 0, d, h);
+    EXPECT_NEAR(range, 30.0, 1e-4);
+    EXPECT_EQ(d, "30.0");
+    EXPECT_EQ(h, "000`");
+}
+
+TEST(NavTextsTest, Parsepos) {
+    const double arcSecond = kUnitsPerArcSecond;
+    struct Case {
+        const char* lat;
+        const char* lon;
+        double latSeconds;  // expected, arc-seconds; NAN for no position
+        double lonSeconds;
+    };
+    const Case cases[] = {
+        {"41-40-12.0000N", "70-16-49.5000W", 150012.0, -253009.5},
+        {"33-45-00.0000S", "151-07-30.0000E", -121500.0, 544050.0},
+        {"150012.0000N", "253009.5000W", 150012.0, -253009.5},  // letter at column 11
+        {"150012.000N", "253009.500W", 150012.0, -253009.5},    // letter at column 10
+        {"18000.0000S", "5000.0000E", -18000.0, 5000.0},        // short texts
+    };
+    for (const Case& c : cases) {
+        const GeoPoint p = parsepos(c.lat, c.lon);
+        EXPECT_EQ(p.lat, static_cast<int32_t>(c.latSeconds * arcSecond)) << c.lat;
+        EXPECT_EQ(p.lon, static_cast<int32_t>(c.lonSeconds * arcSecond)) << c.lon;
+    }
+}
+
+TEST(NavTextsTest, ParseposWithoutAPositionGivesTheNoPositionValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "70-16-49.0000W"}, {"41-40-12N", ""},      {"N", "W"},      {"41-xx-12N", "70-1-1W"},
+        {"abcN", "70W"},        {"41-40", "70-16-49W"}, {"9e99N", "1W"}, {"nanN", "1W"},
+    };
+    for (const auto& [lat, lon] : cases) {
+        EXPECT_EQ(parsepos(lat, lon), kNoPosition) << lat << " " << lon;
+    }
+}
+
+}  // namespace
+}  // namespace corvan
