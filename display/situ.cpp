@@ -114,6 +114,7 @@ void Situ::Show(int on, int draw) {
         for (const S e : {S::wind1, S::wind2, S::wind3}) {
             textfig(e).render(1);
         }
+        port_.render(0);
     }
 }
 
