@@ -141,7 +141,7 @@ void Situ::showBug() {
 }
 
 void Situ::showHeight() {
-    show(S::heightLine, heightText(heightOn_, height_));
+    show(S::heightLine, heightText(heightOn_, selectedHeight_));
 }
 
 void Situ::setHeightBarLook() {
@@ -159,14 +159,14 @@ void Situ::setHeightBarLook() {
 }
 
 void Situ::updateHeightBar() {
-    heightBar_.setvalue(1000, height_ - altitude_ + 500,
+    heightBar_.setvalue(1000, selectedHeight_ - altitude_ + 500,
                         navSource().currentElevation() - altitude_ + 500);
 }
 
 void Situ::setHeight(bool on, double feet) {
     const bool changed = on != heightOn_;
     if (on) {
-        height_ = static_cast<int>(feet);
+        selectedHeight_ = static_cast<int>(feet);
     }
     heightOn_ = on;
     showHeight();

@@ -54,7 +54,7 @@ class Situ : public Item, public FixSink, public MessageLine, public PageHandler
     GeoPoint currentPosition() const { return position_; }
     double altitudeFeet() const { return altitude_; }
     Angle bug() const { return bug_; }
-    int selectedHeight() const { return height_; }
+    int selectedHeight() const { return selectedHeight_; }
     bool heightOn() const { return heightOn_; }
     const SituWind& wind() const { return wind_; }
     SituWind& wind() { return wind_; }
@@ -109,7 +109,7 @@ class Situ : public Item, public FixSink, public MessageLine, public PageHandler
     ClimbRing climbRing_;
 
     Angle bug_;
-    int height_ = 0;
+    int selectedHeight_ = 0;
     bool heightOn_ = false;
     int markerBits_ = 0;
     int blinkPhase_ = 0;

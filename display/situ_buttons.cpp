@@ -78,7 +78,7 @@ void Situ::handle(PanelCommand& command, PageId& page) {
     switch (code) {
         case command::nav:
             if (knobMode == 0) {
-                setHeight(false, height_);
+                setHeight(false, selectedHeight_);
             } else {
                 wind_.mode = SituWind::none;
             }
@@ -86,7 +86,7 @@ void Situ::handle(PanelCommand& command, PageId& page) {
             break;
         case command::id:
             if (knobMode == 0) {
-                setHeight(true, heightOn_ ? altitude_ : height_);
+                setHeight(true, heightOn_ ? altitude_ : selectedHeight_);
             } else {
                 wind_.mode = SituWind::manual;
             }
@@ -99,7 +99,7 @@ void Situ::handle(PanelCommand& command, PageId& page) {
                     windCalc_.stop();
                 }
             } else if (knobMode == 0) {
-                setHeight(true, heightOn_ ? altitude_ : height_);
+                setHeight(true, heightOn_ ? altitude_ : selectedHeight_);
             } else {
                 wind_.mode = SituWind::head;
             }
@@ -137,7 +137,7 @@ void Situ::handle(PanelCommand& command, PageId& page) {
             showBug();
             break;
         case command::knob1:
-            height_ = std::clamp(height_ + heightStep * v, 0, maxHeight);
+            selectedHeight_ = std::clamp(selectedHeight_ + heightStep * v, 0, maxHeight);
             showHeight();
             break;
         case command::knob2:

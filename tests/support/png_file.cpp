@@ -1,5 +1,7 @@
 #include "tests/support/png_file.hpp"
 
+#include "tests/support/deflate.hpp"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -67,28 +69,7 @@ bool writePng(const Bitmap& bitmap, const std::string& path) {
             raw.push_back(static_cast<uint8_t>(c >> 16));
         }
     }
-    Bytes z = {0x78, 0x01};
-    uint32_t a = 1;
-    uint32_t b = 0;
-    for (const uint8_t byte : raw) {
-        a = (a + byte) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-        const std::size_t size = std::min<std::size_t>(65535, raw.size() - at);
-        const bool last = at + size >= raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(size));
-        z.push_back(static_cast<uint8_t>(size >> 8));
-        z.push_back(static_cast<uint8_t>(~size));
-        z.push_back(static_cast<uint8_t>(~size >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                 raw.begin() + static_cast<std::ptrdiff_t>(at + size));
-        if (last) {
-            break;
-        }
-    }
-    put32(z, (b << 16) | a);
+    const Bytes z = deflate(raw);
 
     Bytes out(std::begin(signature), std::end(signature));
     Bytes header;
@@ -132,22 +113,8 @@ bool readPng(const std::string& path, Bitmap& bitmap) {
         at += 12 + size;
     }
     Bytes raw;
-    for (std::size_t at = 2; at + 5 <= z.size();) {
-        const bool last = (z[at] & 1) != 0;
-        if ((z[at] & 6) != 0) {
-            return false;  // compressed blocks are not ours
-        }
-        const std::size_t size = z[at + 1] | (std::size_t{z[at + 2]} << 8);
-        at += 5;
-        if (at + size > z.size()) {
-            return false;
-        }
-        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at),
-                   z.begin() + static_cast<std::ptrdiff_t>(at + size));
-        at += size;
-        if (last) {
-            break;
-        }
+    if (!inflate(z, raw)) {
+        return false;
     }
     const std::size_t rowBytes = 3 * std::size_t{w} + 1;
     if (raw.size() != rowBytes * h) {
