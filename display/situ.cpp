@@ -194,6 +194,7 @@ void Situ::showWind() {
 }
 
 void Situ::showNavigationLines() {
+    port_.setSpeeds();  // a changed aircraft takes effect here
     show(S::sourceLine, navSource().sourceText());
     show(S::navigationLine, navSource().navigationText());
     if (port_.symbolOffset() == SituPort::maxSymbolOffset) {

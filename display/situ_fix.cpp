@@ -17,6 +17,10 @@ constexpr double learnedRunwayLength = 0.16;  // NM from the start of the run
 
 void Situ::position(const GpsFix& fix) {
     const double t = fix.timeOfDay;
+    if (!std::isfinite(t) || !std::isfinite(fix.latitude) || !std::isfinite(fix.longitude) ||
+        !std::isfinite(fix.groundSpeed) || !std::isfinite(fix.track)) {
+        return;  // a damaged record moves nothing
+    }
     if (firstFix_) {
         firstFix_ = false;
         time_ = t;
@@ -86,6 +90,9 @@ void Situ::positionFollowUps(double time, double turnRate) {
 }
 
 void Situ::altitude(const GpsAltitudeFix& fix) {
+    if (!std::isfinite(fix.timeOfDay) || !std::isfinite(fix.altitude)) {
+        return;
+    }
     quality_ = fix.quality;
     satellites_ = fix.satellites;
     altitude_ = fix.altitude;

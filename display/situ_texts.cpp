@@ -1,12 +1,21 @@
 #include "display/situ_texts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gps/text_format.hpp"
 
 namespace corvan {
 
+namespace {
+// Values a text can show without overflowing the integer parts of its format.
+double bounded(double value, double limit) {
+    return value == value ? std::clamp(value, -limit, limit) : 0;
+}
+}  // namespace
+
 std::string timeText(double t) {
+    t = bounded(t, 1e7);
     const int hours = static_cast<int>(t / 3600);
     const int minutes = static_cast<int>((t - 3600.0 * hours) / 60);
     const int seconds = static_cast<int>(t - 3600.0 * hours - 60.0 * minutes);
@@ -18,6 +27,7 @@ std::string groundSpeedText(double knots) {
 }
 
 std::string altitudeText(double feet) {
+    feet = bounded(feet, 1e7);
     if (feet >= 1000) {
         const int thousands = static_cast<int>(feet * 0.001);
         return formatText("%2d,%02.0f0 FT ", thousands, (feet - 1000.0 * thousands) * 0.1);

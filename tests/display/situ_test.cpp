@@ -203,5 +203,18 @@ TEST_F(SituTest, WindCalculationAfterAFullSteadyCircle) {
     EXPECT_NEAR(degreesOf(situ.wind().vector.dir), 0, 0.5);
 }
 
+TEST_F(SituTest, DamagedValuesMoveNothingAndNeverOverflow) {
+    createSitu();
+    fly(100, 42, 71, 95, 0, 3000);
+    fly(101, 42, 71, 95, 0, 3000);
+    const double nan = std::nan("");
+    situ.position(GpsFix{102, nan, 71, 95, 0, 0, 0});
+    situ.altitude(GpsAltitudeFix{102, 1, 7, nan});
+    EXPECT_EQ(textOf(S::time), "00:01:41");  // the last good fix
+    fly(1e300, 1e300, -1e300, 1e300, 1e300, 1e300);
+    ticks(3);
+    EXPECT_EQ(situ.ticksSinceFix(), 3);
+}
+
 }  // namespace
 }  // namespace corvan
