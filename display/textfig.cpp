@@ -48,7 +48,7 @@ void Textfig::setmark(int markStart, int markEnd) {
 
 void Textfig::render(int whole) {
     if (surface_ == nullptr) {
-        return;  // never formed: the text is kept and drawn at the first Form
+        return;  // never formed: nothing to draw into
     }
     const Adaptation& adaptation = theAdaptation();
     Strip strip = Strip::select;
