@@ -28,6 +28,9 @@ void Barfig::setvalue(double full, double p, double q) {
 }
 
 void Barfig::render(int whole) {
+    if (surface_ == nullptr) {
+        return;  // never formed
+    }
     {
         MyMem surface(surface_.get(), "Barfig::render");
         Canvas& canvas = surface.canvas();

@@ -1,5 +1,6 @@
 #include "display/icon_set.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -355,7 +356,9 @@ void pointClass(Pad& pad, int pointClass) {
 bool drawIcon(int id, Canvas& canvas, int x, int y) {
     const Pen pen = canvas.pen();
     const Brush brush = canvas.brush();
-    canvas.setClip(x, y, x + 32, y + 32);
+    const Canvas::Clip clip = canvas.clip();
+    canvas.setClip(std::max(x, clip.left), std::max(y, clip.top), std::min(x + 32, clip.right),
+                   std::min(y + 32, clip.bottom));
     bool known = true;
     Pad normal(canvas, x, y, 1.0);
     Pad narrow(canvas, x, y, 0.6);
@@ -442,7 +445,7 @@ bool drawIcon(int id, Canvas& canvas, int x, int y) {
             }
         }
     }
-    canvas.resetClip();
+    canvas.setClip(clip.left, clip.top, clip.right, clip.bottom);
     canvas.selectPen(pen);
     canvas.selectBrush(brush);
     return known;

@@ -181,6 +181,9 @@ void Item::refresh() {
 }
 
 void Item::render(int /*whole*/) {
+    if (surface_ == nullptr) {
+        return;  // never formed
+    }
     {
         MyMem surface(surface_.get(), "Item::render");
         surface.canvas().fillRect(border_, border_, width_ - border_, height_ - border_,

@@ -47,6 +47,9 @@ void Textfig::setmark(int markStart, int markEnd) {
 }
 
 void Textfig::render(int whole) {
+    if (surface_ == nullptr) {
+        return;  // never formed: nothing to draw into
+    }
     const Adaptation& adaptation = theAdaptation();
     Strip strip = Strip::select;
     Colour fill = adaptation.col_select;

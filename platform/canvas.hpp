@@ -41,6 +41,10 @@ class Canvas {
     // Restricts drawing to [left, right) x [top, bottom) within the bitmap.
     void setClip(int left, int top, int right, int bottom);
     void resetClip();
+    struct Clip {
+        int left, top, right, bottom;
+    };
+    Clip clip() const { return {clipLeft_, clipTop_, clipRight_, clipBottom_}; }
 
     // Each returns the one it replaces.
     Pen selectPen(const Pen& pen);

@@ -114,6 +114,15 @@ TEST_F(TextfigTest, FlashDrawsPlainTextIntoAnotherSurface) {
     EXPECT_EQ(target.pixel(150, 45), rgb(0, 255, 0));
 }
 
+TEST_F(TextfigTest, TextSetBeforeCreationIsKeptAndDrawnWhenFormed) {
+    Textfig text;
+    text.settext("EARLY", -1, 0);  // not created yet: nothing to draw into, nothing happens
+    EXPECT_EQ(text.text(), "");    // no capacity before the layout
+    ASSERT_EQ(text.create(0, 0, 0, 100, 16, &root), 1);
+    text.settext("LATE", -1, 0);
+    EXPECT_EQ(text.text(), "LATE");
+}
+
 class BarfigTest : public TextfigTest {};
 
 TEST_F(BarfigTest, ValuesAreClampedAndFillFromTheLogicalBottom) {

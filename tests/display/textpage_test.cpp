@@ -42,6 +42,19 @@ TEST_F(TextpageTest, LayoutOfTitleFrameAndLines) {
     EXPECT_EQ(frame->logicalHeight(), 189 - 2 - 16 - 6);
 }
 
+TEST_F(TextpageTest, SmallFontLayout) {
+    theAdaptation().cxa = 6;
+    theAdaptation().cya = 8;
+    Textpage small;
+    ASSERT_EQ(small.create(2, 0, 0, 480, 105, &root), 1);
+    EXPECT_EQ(small.title().y(), 2);
+    EXPECT_EQ(small.title().logicalHeight(), 7);
+    EXPECT_EQ(small.line(0).y(), 14);
+    EXPECT_EQ(small.line(9).y(), 14 + 9 * 8);
+    EXPECT_EQ(small.line(0).glyphBox(), 8);
+    EXPECT_EQ(small.firstChild()->y(), 10);
+}
+
 TEST_F(TextpageTest, SelectionNearTheEndShowsTheLastTen) {
     fill(25);
     page.setSelected(22);
