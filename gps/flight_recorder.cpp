@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -39,6 +40,7 @@ bool FlightRecorder::start(const std::string& path) {
         return false;
     }
     fileName_ = path;
+    writeFailed_ = false;
     if (display_ != nullptr) {
         display_->setFlightLabel("RECORD");
     }
@@ -62,7 +64,8 @@ void FlightRecorder::finishFile() {
     std::fclose(file_);
     file_ = nullptr;
     std::error_code error;
-    if (std::filesystem::file_size(fileName_, error) == 0 && !error) {
+    if (std::filesystem::is_regular_file(fileName_, error) &&
+        std::filesystem::file_size(fileName_, error) == 0 && !error) {
         std::filesystem::remove(fileName_, error);
     }
 }
@@ -74,11 +77,12 @@ void FlightRecorder::writeFixLine(FixPart which, double timeOfDay, const std::st
                !lastAltitude_.empty()) {
         // Until both parts have been seen once a line would lack fields.
         const std::string line = flightLine(lastTime_, lastPosition_, lastAltitude_) + "\n";
-        std::fputs(line.c_str(), file_);
-        std::fflush(file_);
-        if (syncEachLine_) {
-            fdatasync(fileno(file_));
+        const bool written = std::fputs(line.c_str(), file_) >= 0 && std::fflush(file_) == 0 &&
+                             (!syncEachLine_ || fdatasync(fileno(file_)) == 0 || errno == EINVAL);
+        if (!written && !writeFailed_) {
+            showMessage("RECORDING FAILED");  // once: the disk is full or gone
         }
+        writeFailed_ = writeFailed_ || !written;
     }
     lastTime_ = timeOfDay;
     (which == FixPart::position ? lastPosition_ : lastAltitude_) = text;

@@ -43,6 +43,7 @@ class FlightRecorder {
 
     FlightDisplay* display_;
     bool syncEachLine_;
+    bool writeFailed_ = false;
     std::FILE* file_ = nullptr;
     std::string fileName_;
     bool firstCall_ = true;

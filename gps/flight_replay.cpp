@@ -75,9 +75,22 @@ void FlightReplay::close() {
     running_ = false;
 }
 
+// At most the first 79 characters of a line are kept: a file that is no flight (one long
+// binary line) must not fill the memory.
 bool FlightReplay::readLine(std::string& line) {
-    if (!file_.is_open() || !std::getline(file_, line)) {
+    line.clear();
+    if (!file_.is_open()) {
         return false;
+    }
+    bool any = false;
+    for (int c = file_.get(); c != std::char_traits<char>::eof(); c = file_.get()) {
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() < longestLine + 1) {
+            line += static_cast<char>(c);
+        }
     }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();  // a file that went through a DOS machine
@@ -85,7 +98,7 @@ bool FlightReplay::readLine(std::string& line) {
     if (line.size() > longestLine) {
         line.resize(longestLine);
     }
-    return true;
+    return any;
 }
 
 void FlightReplay::stopIfRunning() {

@@ -172,11 +172,11 @@ void SentenceParser::altitudeFix(std::string_view body, std::string_view line) {
 
 void SentenceParser::satellitesInUse(std::string_view line, bool gpsTalker) {
     NmeaTokenizer tokens(line);
-    const std::string_view head = tokens.nextField();
+    tokens.skip();
     // A combined-talker sentence names its satellite system in field 18 (NMEA 4.10); only
     // the GPS one speaks of the satellites the slots show. Other talkers never do.
     if (!gpsTalker) {
-        if (head.substr(1, 2) != "GN") {
+        if (line.substr(0, 3) != "$GN") {
             return;
         }
         NmeaTokenizer fields = tokens;

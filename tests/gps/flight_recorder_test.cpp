@@ -112,6 +112,25 @@ TEST_F(FlightRecorderTest, UnwritableFolderTellsThePilot) {
     EXPECT_TRUE(links.labels.empty());
 }
 
+TEST_F(FlightRecorderTest, FullDiskTellsThePilotOnce) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    ASSERT_TRUE(recorder.start("/dev/full"));
+    showMessage("");
+    for (int second = 30; second < 34; ++second) {
+        parser.parse(rmcAt(second));
+        parser.parse(ggaAt(second, 100));
+    }
+    EXPECT_EQ(lastMessage(), "RECORDING FAILED");
+    showMessage("");
+    parser.parse(rmcAt(35));
+    parser.parse(ggaAt(35, 100));
+    EXPECT_EQ(lastMessage(), "");
+    recorder.stop();
+    EXPECT_TRUE(fs::exists("/dev/full"));  // an empty device is no empty recording
+}
+
 TEST_F(FlightRecorderTest, DestructionClosesTheRecording) {
     {
         FlightRecorder other;

@@ -116,6 +116,8 @@ std::vector<SentenceCase> sentenceCases() {
          {}},
         {"empty line", "", false, {}, {}},
         {"head only", "$GPRMC", true, {}, {}},
+        {"other-talker gsa head only", "$GLGSA", true, {}, {}},
+        {"combined gsa head only", "$GNGSA", true, {}, {}},
         {"line end kept", withChecksum(rmcBody + "W") + "\r\n", true, exampleFix(15), {}},
         {"gga", withChecksum(ggaBody), true, {}, ggaFix},
         {"gga combined talker", withChecksum("GN" + ggaBody.substr(2)), true, {}, ggaFix},

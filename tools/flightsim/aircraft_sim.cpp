@@ -64,6 +64,41 @@ class Aircraft {
         record();
     }
 
+    // On the ground at a runway threshold, heading for the far end.
+    void placeOnRunway(Point threshold, Point farEnd, double elevation) {
+        const double north = (farEnd.latitude - threshold.latitude) * 60;
+        const double east =
+            (farEnd.longitude - threshold.longitude) * 60 * std::cos(radians(threshold.latitude));
+        runwayLength_ = std::hypot(north, east);
+        place(threshold.latitude, threshold.longitude, elevation, degrees(std::atan2(east, north)));
+    }
+
+    // One traffic pattern in the frame of the runway (or start point): side -1 left, +1 right.
+    void circuit(double side, double patternAltitude, bool touchAndGo) {
+        const double runwayHeading = startHeading_;
+        const bool leftTurns = side < 0;
+        const double midAltitude = (elevation_ + patternAltitude) / 2;
+        setSpeed(70, 3);
+        setAltitude(patternAltitude);
+        direct(relative(runwayLength_ + 1.1, 0), nullptr);
+        setSpeed(80, 1);
+        direct(relative(runwayLength_ + 1.1, 0.9 * side), nullptr);
+        setSpeed(90, 1);
+        direct(relative(-1.0, 0.9 * side), nullptr);
+        setSpeed(70, 1);
+        turn(!leftTurns, runwayHeading - 90 * side, standardRate);
+        direct(relative(-1.35, 0.36 * side), &midAltitude);
+        setSpeed(65, 1);
+        turn(!leftTurns, runwayHeading, standardRate);
+        direct(relative(0.15, 0), &elevation_);
+        if (touchAndGo) {
+            fly(6);
+        } else {
+            setSpeed(0, 3);
+            fly(25);
+        }
+    }
+
     void setWind(double from, double knots) {
         windFrom_ = from;
         windKnots_ = knots;
@@ -244,6 +279,7 @@ class Aircraft {
     int steps_ = 0;
     Point start_{0, 0};
     double startHeading_ = 0;
+    double runwayLength_ = 0;
 };
 
 int secondOfDay(const std::string& text) {
@@ -267,7 +303,15 @@ bool flyScript(const std::vector<ScriptCommand>& commands, std::vector<FlightSam
     for (const ScriptCommand& c : commands) {
         const auto& a = c.arguments;
         try {
-            if (c.word == "start") {
+            if (c.word == "runway") {
+                aircraft.placeOnRunway({number(a[0]), number(a[1])}, {number(a[2]), number(a[3])},
+                                       number(a[4]));
+            } else if (c.word == "circuit") {
+                if ((a[0] != "left" && a[0] != "right") || (a[2] != "touchgo" && a[2] != "full")) {
+                    throw std::invalid_argument(a[0]);
+                }
+                aircraft.circuit(a[0] == "left" ? -1 : 1, number(a[1]), a[2] == "touchgo");
+            } else if (c.word == "start") {
                 aircraft.place(number(a[0]), number(a[1]), number(a[2]), number(a[3]));
             } else if (c.word == "time") {
                 settings.startSecondOfDay = secondOfDay(a[0]);

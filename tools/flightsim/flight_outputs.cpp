@@ -99,8 +99,9 @@ int openPseudoTerminal(std::string& error) {
     return fd;
 }
 
-int openDevice(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CREAT | O_TRUNC, 0644);
+int openDevice(const std::string& path, bool createFile, std::string& error) {
+    const int flags = O_WRONLY | O_NOCTTY | (createFile ? O_CREAT | O_TRUNC : 0);
+    const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
     }

@@ -17,6 +17,7 @@ bool feedLive(const std::vector<std::vector<std::string>>& seconds, int fd, bool
 // Opens a new pseudo-terminal, prints the name of its far end on stdout and returns the
 // near end's descriptor (-1 on failure).
 int openPseudoTerminal(std::string& error);
-int openDevice(const std::string& path, std::string& error);
+// A file is made (or emptied); a device must exist.
+int openDevice(const std::string& path, bool createFile, std::string& error);
 
 }  // namespace corvan::flightsim

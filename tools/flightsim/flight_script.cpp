@@ -13,9 +13,10 @@ struct Arity {
 };
 
 constexpr Arity arities[] = {
-    {"start", 4, 4},  {"time", 1, 1},   {"date", 1, 1},      {"variation", 2, 2}, {"wind", 2, 2},
-    {"rotate", 1, 1}, {"speed", 1, 2},  {"climb", 1, 1},     {"altitude", 1, 1},  {"fly", 1, 1},
-    {"turn", 2, 3},   {"direct", 2, 3}, {"directrel", 2, 3}, {"hold", 1, 1},
+    {"start", 4, 4},     {"time", 1, 1},   {"date", 1, 1},   {"variation", 2, 2},
+    {"wind", 2, 2},      {"rotate", 1, 1}, {"speed", 1, 2},  {"climb", 1, 1},
+    {"altitude", 1, 1},  {"fly", 1, 1},    {"turn", 2, 3},   {"direct", 2, 3},
+    {"directrel", 2, 3}, {"hold", 1, 1},   {"runway", 5, 5}, {"circuit", 3, 3},
 };
 
 }  // namespace
@@ -59,8 +60,9 @@ bool readFlightScript(std::istream& in, std::vector<ScriptCommand>& commands, st
         }
         commands.push_back(command);
     }
-    if (good && (commands.empty() || commands.front().word != "start")) {
-        errors += "the script must begin with start\n";
+    if (good && (commands.empty() ||
+                 (commands.front().word != "start" && commands.front().word != "runway"))) {
+        errors += "the script must begin with start or runway\n";
         good = false;
     }
     return good;
@@ -71,8 +73,16 @@ const char* flightScriptHelp() {
 latitudes north and longitudes east positive (decimal degrees), altitudes in feet above
 mean sea level, speeds in knots, distances in nautical miles.
 
-  start LAT LON ELEVATION HEADING  on the ground at that point (must come first); the field
-                                   elevation is the lowest the aircraft goes
+  start LAT LON ELEVATION HEADING  on the ground at that point (this or runway comes first);
+                                   the field elevation is the lowest the aircraft goes
+  runway LAT LON FARLAT FARLON ELEVATION
+                                   on the ground at a runway threshold, heading for its far
+                                   end (the two runway ends, e.g. from apt.dat row 100)
+  circuit left|right ALTITUDE touchgo|full
+                                   one traffic pattern from the runway of the runway command:
+                                   take-off, upwind past the far end, crosswind, downwind at
+                                   ALTITUDE (MSL) 0.9 nm abeam, base descending, final, then a
+                                   touch-and-go or a full-stop landing
   time HH:MM:SS                    UTC of the first fix (default 12:00:00)
   date DDMMYY                      date sent in RMC (default 010126)
   variation DEG E|W                magnetic variation sent in RMC (default 0 E)
@@ -89,6 +99,14 @@ mean sea level, speeds in knots, distances in nautical miles.
                                    (the field elevation lands the aircraft)
   directrel AHEAD RIGHT [FT]       the same for a point AHEAD nm along the start heading
                                    and RIGHT nm to its right, from the start point
+
+Example, two left-hand circuits at Barnstable (KHYA) runway 24:
+  runway 41.67422276 -70.26758005 41.66459945 -70.28277452 55
+  time 14:00:00
+  wind 220 8
+  hold 10
+  circuit left 1000 touchgo
+  circuit left 1000 full
 )";
 }
 

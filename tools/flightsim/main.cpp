@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     const bool toStandardOutput =
         nmeaFile == "-" || (nmeaFile.empty() && fltFile.empty() && liveDevice.empty() && !pty);
     if (toStandardOutput || !nmeaFile.empty()) {
-        const int fd = toStandardOutput ? STDOUT_FILENO : openDevice(nmeaFile, errors);
+        const int fd = toStandardOutput ? STDOUT_FILENO : openDevice(nmeaFile, true, errors);
         if (fd < 0 || !feedLive(seconds, fd, false)) {
             return errors.empty() ? fail("cannot write ", nmeaFile) : fail(errors);
         }
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!liveDevice.empty() || pty) {
-        const int fd = pty ? openPseudoTerminal(errors) : openDevice(liveDevice, errors);
+        const int fd = pty ? openPseudoTerminal(errors) : openDevice(liveDevice, false, errors);
         if (fd < 0 || !feedLive(seconds, fd, paced)) {
             return fail(errors.empty() ? "the device stopped taking sentences" : errors);
         }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,38 @@ TEST(AircraftSim, StaysOnTheGroundBelowRotateSpeed) {
     EXPECT_LT(samples.back().longitude, -122);
 }
 
+TEST(AircraftSim, CircuitReturnsToTheRunway) {
+    FlightSettings settings;
+    const auto samples =
+        fly("runway 41.67422276 -70.26758005 41.66459945 -70.28277452 55\n"
+            "circuit right 1000 full\n",
+            settings);
+    // nm to the right of the runway's axis, runway 24 heading 229.6 degrees true
+    const auto rightOfRunway = [](const FlightSample& s) {
+        const double h = 229.6 * 3.14159265358979 / 180;
+        const double north = (s.latitude - 41.67422276) * 60;
+        const double east = (s.longitude + 70.26758005) * 60 * std::cos(41.67 * 3.14159 / 180);
+        return -north * std::sin(h) + east * std::cos(h);
+    };
+    double highest = 0;
+    double mostLeft = 0;
+    double mostRight = 0;
+    for (const FlightSample& s : samples) {
+        highest = std::max(highest, s.altitudeFeet);
+        mostLeft = std::min(mostLeft, rightOfRunway(s));
+        mostRight = std::max(mostRight, rightOfRunway(s));
+    }
+    EXPECT_NEAR(highest, 1000, 0.01);
+    EXPECT_NEAR(samples[20].track, 229.6, 0.2);  // rolling along runway 24
+    EXPECT_GT(mostLeft, -0.2);                   // right traffic
+    EXPECT_NEAR(mostRight, 0.9, 0.3);            // downwind 0.9 nm out
+    const FlightSample& last = samples.back();
+    EXPECT_DOUBLE_EQ(last.altitudeFeet, 55);
+    EXPECT_LT(last.groundSpeed, 1);
+    EXPECT_NEAR(last.latitude, 41.6725, 0.003);  // stopped on the runway past the threshold
+    EXPECT_NEAR(last.longitude, -70.2705, 0.005);
+}
+
 TEST(AircraftSim, DirectArrivesAtThePointAndAltitude) {
     FlightSettings settings;
     const auto samples =
@@ -118,6 +151,18 @@ TEST(NmeaSentences, ParseBackToTheFlight) {
     EXPECT_TRUE(parser.skyPlot().satellites.inUse(29));
 }
 
+TEST(FeedLive, WritesEachSecondWithLineEnds) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_TRUE(feedLive({{"$A*00", "$B*00"}, {"$C*00"}}, fds[1], false));
+    close(fds[1]);
+    char buffer[64] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
+              "$A*00\r\n$B*00\r\n$C*00\r\n");
+}
+
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -128,7 +173,7 @@ std::string fileText(const std::filesystem::path& path) {
 // The shipped demo flight is what the tool makes of its script, and it replays to its end.
 TEST(DemoFlight, IsTheScriptedPatternAndReplaysToItsEnd) {
     const std::filesystem::path source(CORVAN_SOURCE_DIR);
-    std::ifstream script(source / "tools/flightsim/flights/klvk-25r-pattern.fly");
+    std::ifstream script(source / "tools/flightsim/flights/khya-24-pattern.fly");
     ASSERT_TRUE(script);
     std::vector<ScriptCommand> commands;
     std::string errors;
@@ -148,16 +193,16 @@ TEST(DemoFlight, IsTheScriptedPatternAndReplaysToItsEnd) {
     EXPECT_EQ(fileText(made), expected) << "regenerate with the demo_flight target";
     std::filesystem::remove(made);
 
-    // every line replays as a fix near Livermore, between the field and pattern altitude
+    // every line replays as a fix near Barnstable, between the field and pattern altitude
     std::istringstream lines(expected);
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         ASSERT_EQ(line.front(), 'a') << line;
         const ReplayedFix fix = replayedFix(line, flightLineTime(line));
-        EXPECT_NEAR(fix.position.latitude, 37.69, 0.05) << line;
-        EXPECT_NEAR(fix.position.longitude, 121.81, 0.07) << line;
-        EXPECT_GE(fix.altitude.altitude, 399.9) << line;
-        EXPECT_LE(fix.altitude.altitude, 1450) << line;
+        EXPECT_NEAR(fix.position.latitude, 41.67, 0.05) << line;
+        EXPECT_NEAR(fix.position.longitude, 70.28, 0.07) << line;
+        EXPECT_GE(fix.altitude.altitude, 54.9) << line;
+        EXPECT_LE(fix.altitude.altitude, 1050) << line;
     }
     EXPECT_EQ(count, static_cast<int>(samples.size()) - 1);
 }
