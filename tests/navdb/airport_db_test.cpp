@@ -179,6 +179,27 @@ TEST_F(AirportDbTest, DroppingTheAirportWhoseRunwaysTheNearestRecordShowsLeavesN
     EXPECT_EQ(airports.nearestRecord()->runways, nullptr);
 }
 
+TEST_F(AirportDbTest, ReleasingGroupEntries) {
+    airports.nearestrunway(pointFromDegrees(41.666, -70.291), 100, 10);
+    Airport* hya = airport("KHYA");
+    auto* entry = static_cast<NearAirportEntry*>(hya->groupEntry);
+    ASSERT_EQ(airports.groups().nearest(), entry);
+    airports.groups().release(entry);
+    EXPECT_EQ(hya->groupEntry, nullptr);
+    EXPECT_EQ(airports.groups().nearest(), nullptr);
+    EXPECT_TRUE(host.messages.empty());
+    airports.groups().update();
+    EXPECT_EQ(airports.groups().nearestAirport(), airport("2B1"));
+    // A stray flag is reported, and the entry still leaves its group.
+    Airport* chatham = airport("KCQX");
+    chatham->groupEntry->flag = 7;
+    airports.groups().release(static_cast<NearAirportEntry*>(chatham->groupEntry));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Release1"});
+    EXPECT_EQ(ring::count(airports.groups().hot()) + ring::count(airports.groups().warm()) +
+                  ring::count(airports.groups().cold()),
+              1);
+}
+
 TEST_F(AirportDbTest, AMissingFileEndsTheProgramAfterItsMessage) {
     std::filesystem::remove(scratch() / "aptfile.lst");
     AirportDb missing(scratch());
