@@ -20,7 +20,7 @@ std::size_t indexOf(SituElement e) {
 
 // Icons of the marker lamps, dark and lit, by lamp; the second set for the small font.
 constexpr int lampIcons[2][3][2] = {{{138, 155}, {139, 155}, {140, 155}},
-                                    {{198, 201}, {199, 201}, {200, 201}}};
+                                    {{198, 201}, {200, 201}, {199, 201}}};
 constexpr int barOnIcon = 234;
 constexpr int barOffIcon = 203;
 constexpr int pointerIcon = 143;
