@@ -185,6 +185,9 @@ TEST_F(SituTest, WindCalculationAfterAFullSteadyCircle) {
     nav.knob = 1;
     press(command::rnav);  // head-wind display
     EXPECT_EQ(situ.wind().mode, SituWind::head);
+    EXPECT_EQ(textOf(S::wind1), " HEAD");  // 115 degrees seen from the bug at 30
+    EXPECT_EQ(textOf(S::wind2), "20 KT");
+    EXPECT_EQ(textOf(S::wind3), "085`");
     press(command::rnav);  // start
     EXPECT_EQ(textOf(S::wind1), " CALC");
     EXPECT_EQ(textOf(S::wind3), "360`");
