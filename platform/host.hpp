@@ -27,9 +27,11 @@ class Host {
     virtual bool askYesNo(const std::string& text) = 0;
     virtual void beep() = 0;
 
-    // The 640 x 640 screen; present() shows what was drawn into it.
+    // The 640 x 640 screen; present() shows what was drawn into it; invalidate() has the
+    // window's paint handler redraw everything first.
     virtual Bitmap& screen() = 0;
     virtual void present() = 0;
+    virtual void invalidate() = 0;
     virtual bool saveScreenshot(const std::string& pngPath, std::string& error) = 0;
 
     virtual void setTitle(const std::string& title) = 0;

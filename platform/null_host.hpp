@@ -18,6 +18,7 @@ class NullHost : public Host {
     void beep() override {}
     Bitmap& screen() override { return screen_; }
     void present() override {}
+    void invalidate() override {}
     bool saveScreenshot(const std::string&, std::string& error) override {
         error = "no screen here";
         return false;

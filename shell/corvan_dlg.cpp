@@ -19,7 +19,8 @@ CorvanDlg::~CorvanDlg() {
 }
 
 bool CorvanDlg::onCreate() {
-    if (!root_.create()) {
+    const Adaptation& settings = theAdaptation();
+    if (root_.create(1, 0, 0, settings.cxb, settings.cyb, nullptr) == 0) {
         return true;  // the window stays, with no ports and no timer
     }
     const Adaptation& adaptation = theAdaptation();
@@ -46,10 +47,11 @@ bool CorvanDlg::onCreate() {
 void CorvanDlg::onPaint() {
     if (firstPaint_) {
         firstPaint_ = false;
-        portrait_ = theAdaptation().portrait == 1;
+        root_.Form(theAdaptation().portrait == 1 ? 1 : 0);
     }
     host_.setTitle("Corvan -");
     host_.screen().fill(0);
+    root_.refresh();
 }
 
 void CorvanDlg::onTimer(int id) {
@@ -94,7 +96,8 @@ void CorvanDlg::onCommand(int code, int value) {
             shutdownComputer();
             break;
         case command::reform:
-            host_.present();
+            root_.Form(root_.portrait());
+            host_.invalidate();
             break;
         default:
             showMessage("Unknown char User15");
@@ -103,15 +106,15 @@ void CorvanDlg::onCommand(int code, int value) {
 }
 
 void CorvanDlg::onLeftButton() {
-    portrait_ = !portrait_;
-    host_.present();
+    root_.Form(root_.portrait() == 0 ? 1 : 0);
+    host_.invalidate();
 }
 
 void CorvanDlg::onRightButton() {
     if (host_.askYesNo("End the session")) {
         host_.close();
     }
-    host_.present();
+    host_.invalidate();
 }
 
 void CorvanDlg::onClose() {
@@ -119,7 +122,7 @@ void CorvanDlg::onClose() {
         return;
     }
     closed_ = true;
-    root_.shutdown();
+    root_.shutdownOnce();
     host_.killTimer(displayTimer);
     ports_.closeAll();
     root_.replay().close();

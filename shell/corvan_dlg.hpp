@@ -53,7 +53,6 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     LineRing ring_;
     SerialInputs ports_;
     bool firstPaint_ = true;
-    bool portrait_ = false;
     bool closed_ = false;
 };
 

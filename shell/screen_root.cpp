@@ -11,10 +11,6 @@ namespace corvan {
 
 namespace {
 
-size_t indexOf(PageId page) {
-    return static_cast<size_t>(page);
-}
-
 // Pages whose lines are redrawn whenever they come up.
 bool listsLines(PageId page) {
     switch (page) {
@@ -32,50 +28,63 @@ bool listsLines(PageId page) {
 
 }  // namespace
 
-ScreenRoot::ScreenRoot()
-    // Until the real pages are in, the three pages of the start-up path move as they will:
-    // NAV+DATA on the RNAV page opens the options, ID+PANIC there the introduction, and
-    // GOTO on the introduction closes the program.
-    : rnav_("RNAV",
-            [](PanelCommand& command, PageId& page) {
-                if (command.code == command::navData) {
-                    page = PageId::options;
-                }
-            }),
-      options_("options", [](PanelCommand& command, PageId& page) {
-          if (command.code == command::idPanic) {
-              page = PageId::intro;
-          } else if (command.code != command::navData && command.code != command::navId) {
-              page = PageId::rnav;
-          }
-      }) {
-    intro_ = PlaceholderPanel("introduction", [](PanelCommand& command, PageId& page) {
-        if (command.code == command::goTo) {
-            if (Host* host = currentHost()) {
-                host->post(command::closeProgram, 0);
-            }
-        } else if (command.code != command::idPanic) {
-            page = PageId::rnav;
-        }
-    });
-    handlers_[indexOf(PageId::rnav)] = &rnav_;
-    handlers_[indexOf(PageId::situ)] = &situ_;
-    handlers_[indexOf(PageId::flightPath)] = &flightPath_;
-    handlers_[indexOf(PageId::adaptation)] = &adaptationPage_;
-    handlers_[indexOf(PageId::options)] = &options_;
-    handlers_[indexOf(PageId::pathPanic)] = &pathPanic_;
-    handlers_[indexOf(PageId::gotoMenu)] = &gotoMenu_;
-    handlers_[indexOf(PageId::data)] = &data_;
-    handlers_[indexOf(PageId::patternSetup)] = &patternSetup_;
-    handlers_[indexOf(PageId::snapshot)] = &snapshot_;
-    handlers_[indexOf(PageId::fileList)] = &fileList_;
-    handlers_[indexOf(PageId::faaFiles)] = &faaFiles_;
-    handlers_[indexOf(PageId::savedFiles)] = &savedFiles_;
-    handlers_[indexOf(PageId::intro)] = &intro_;
+ScreenRoot::ScreenRoot() {
+    const auto set = [this](PageId page, Item& figure, PageHandler& handler) {
+        slot(page) = {&figure, &handler};
+    };
+    set(PageId::rnav, rnav_, rnav_);
+    slot(PageId::situ) = {&rnav_, &situ_};  // the RNAV page stays the panel
+    set(PageId::flightPath, flightPath_, flightPath_);
+    set(PageId::adaptation, adaptation_, adaptation_);
+    set(PageId::options, options_, options_);
+    set(PageId::pathPanic, pathPanic_, pathPanic_);
+    set(PageId::gotoMenu, gotoMenu_, gotoMenu_);
+    set(PageId::data, data_, data_);
+    set(PageId::patternSetup, patternSetup_, patternSetup_);
+    set(PageId::snapshot, snapshot_, snapshot_);
+    set(PageId::fileList, fileList_, fileList_);
+    set(PageId::faaFiles, faaFiles_, faaFiles_);
+    set(PageId::savedFiles, savedFiles_, savedFiles_);
+    set(PageId::intro, intro_, intro_);
+
+    options_.showRange = [this](const std::string&) { situ_.showRange(theAdaptation().PortRange); };
+    gotoMenu_.patternSetup = &patternSetup_;
+    skyPlot_.setData(&parser_.skyPlot());
+    sentences_.setLog(&parser_.sentences());
 }
 
-bool ScreenRoot::create() {
-    refreshSituTexts();
+int ScreenRoot::createx() {
+    const Adaptation& adaptation = theAdaptation();
+    const int panelHeight = adaptation.cxa == 6 ? adaptation.cya * 9 + 33 : adaptation.cya * 6 + 99;
+    const int inner = 2 * border_;
+    const bool sideBySide = adaptation.sidebyside != 0;
+
+    const int pageX = sideBySide ? 320 : 0;
+    const int pageY = sideBySide ? 0 : logicalHeight_ - inner - panelHeight;
+    const int pageWidth = sideBySide ? logicalWidth_ - inner - 320 : logicalWidth_ - inner;
+    for (Item* page :
+         {static_cast<Item*>(&snapshot_), static_cast<Item*>(&data_), static_cast<Item*>(&rnav_),
+          static_cast<Item*>(&flightPath_), static_cast<Item*>(&patternSetup_),
+          static_cast<Item*>(&adaptation_), static_cast<Item*>(&pathPanic_),
+          static_cast<Item*>(&gotoMenu_), static_cast<Item*>(&options_),
+          static_cast<Item*>(&fileList_), static_cast<Item*>(&faaFiles_),
+          static_cast<Item*>(&savedFiles_), static_cast<Item*>(&intro_)}) {
+        if (page->create(2, pageX, pageY, pageWidth, panelHeight, this) == 0) {
+            return 0;
+        }
+    }
+
+    const int viewWidth = sideBySide ? 320 : logicalWidth_ - inner;
+    const int viewHeight =
+        sideBySide ? logicalHeight_ - inner : logicalHeight_ - inner - panelHeight;
+    if (situ_.create(0, 0, 0, viewWidth, viewHeight, this) == 0 ||
+        skyPlot_.create(2, 0, 0, viewWidth, viewHeight, this) == 0 ||
+        sentences_.create(2, 0, 0, viewWidth, viewHeight, this) == 0) {
+        return 0;
+    }
+    setMessageLine(&situ_);
+
+    situ_.refreshTexts();
     // The select knob back and forth settles the RNAV page's selection.
     dispatch(command::selectKnob, -1);
     dispatch(command::selectKnob, -1);
@@ -83,49 +92,32 @@ bool ScreenRoot::create() {
     dispatch(command::selectKnob, 1);
     setView(ViewId::skyPlot);
     setPageShown(activePage_);
-    return true;
+    Show(1, 1);
+    return 1;
 }
 
-void ScreenRoot::setHandler(PageId page, PageHandler* handler) {
-    handlers_[indexOf(page)] = handler;
-}
-
-PageHandler* ScreenRoot::handlerOf(PageId page) {
-    return indexOf(page) < handlers_.size() ? handlers_[indexOf(page)] : nullptr;
-}
-
-Panel& ScreenRoot::pagePanel(PageId page) {
-    switch (page) {
-        case PageId::flightPath:
-            return flightPath_;
-        case PageId::adaptation:
-            return adaptation_;
-        case PageId::options:
-            return options_;
-        case PageId::pathPanic:
-            return pathPanic_;
-        case PageId::gotoMenu:
-            return gotoMenu_;
-        case PageId::data:
-            return data_;
-        case PageId::patternSetup:
-            return patternSetup_;
-        case PageId::snapshot:
-            return snapshot_;
-        case PageId::fileList:
-            return fileList_;
-        case PageId::faaFiles:
-            return faaFiles_;
-        case PageId::savedFiles:
-            return savedFiles_;
-        case PageId::intro:
-            return intro_;
-        default:
-            return rnav_;
+void ScreenRoot::Show(int on, int draw) {
+    shown_ = on;
+    if (on == 0) {
+        return;  // the children keep their marks for the next time
+    }
+    image();
+    for (Item* child = firstChild_; child != nullptr; child = child->nextSibling()) {
+        if (child->shown() != 0) {
+            child->Show(1, draw);
+        }
     }
 }
 
-Panel& ScreenRoot::viewPanel(ViewId view) {
+void ScreenRoot::setHandler(PageId page, PageHandler* handler) {
+    slot(page).handler = handler;
+}
+
+Item* ScreenRoot::pageFigure(PageId page) {
+    return static_cast<size_t>(page) < pages_.size() ? slot(page).figure : nullptr;
+}
+
+Item& ScreenRoot::viewFigure(ViewId view) {
     switch (view) {
         case ViewId::situ:
             return situ_;
@@ -147,7 +139,7 @@ void ScreenRoot::dispatch(int code, int value) {
             if (Host* host = currentHost()) {
                 host->post(command::reform, 0);
             }
-            refreshSituTexts();
+            situ_.refreshTexts();
         }
         return;
     }
@@ -160,9 +152,9 @@ void ScreenRoot::dispatch(int code, int value) {
         do {
             before = activePage_;
             if (activePage_ == PageId::leave) {
-                refreshSituTexts();
+                situ_.refreshTexts();
                 activePage_ = PageId::rnav;
-            } else if (PageHandler* handler = handlerOf(activePage_)) {
+            } else if (PageHandler* handler = slot(activePage_).handler) {
                 handler->handle(command, activePage_);
             }
         } while (activePage_ != before);
@@ -177,27 +169,29 @@ void ScreenRoot::setPageShown(PageId page) {
     if (page == shownPage_) {
         return;
     }
-    if (shownPage_ != PageId::none && shownPage_ != PageId::noHandler) {
-        pagePanel(shownPage_).show(false, true);
+    if (Item* old = pageFigure(shownPage_)) {
+        old->Show(0, 1);
     }
     shownPage_ = page;
-    if (page == PageId::none || page == PageId::noHandler || page == PageId::leave) {
-        return;
+    Item* figure = pageFigure(page);
+    if (figure == nullptr) {
+        return;  // pages 8 and 16 show nothing
     }
-    Panel& panel = pagePanel(page);
-    panel.show(true, true);
+    figure->Show(1, 1);
     if (listsLines(page)) {
-        panel.showLines();
+        if (auto* text = dynamic_cast<Textpage*>(figure)) {
+            text->showlines();
+        }
     }
 }
 
 ViewId ScreenRoot::setView(ViewId view) {
     const ViewId previous = view_;
     if (view != view_) {
-        viewPanel(view_).show(false, true);
+        viewFigure(view_).Show(0, 1);
         view_ = view;
     }
-    viewPanel(view_).show(true, true);
+    viewFigure(view_).Show(1, 1);
     return previous;
 }
 
@@ -225,11 +219,13 @@ void ScreenRoot::tick(bool replaying) {
     if (stale) {
         if (view_ == ViewId::situ) {
             setView(ViewId::skyPlot);
-            skyPlotStatus_ = "NO HARDWARE";
+            parser_.skyPlot().status = "NO HARDWARE";
+            skyPlot_.changed();
         }
-    } else if (!situ_.shown() && !options_.shown()) {
+    } else if (situ_.shown() == 0 && options_.shown() == 0) {
         setView(ViewId::situ);
     }
+    situ_.tick();
 }
 
 void ScreenRoot::replayStarted() {
@@ -238,17 +234,10 @@ void ScreenRoot::replayStarted() {
     }
 }
 
-void ScreenRoot::shutdown() {
-    ++shutdownWalks_;
-    for (Panel* panel : {static_cast<Panel*>(&intro_), static_cast<Panel*>(&faaFiles_),
-                         static_cast<Panel*>(&patternSetup_), static_cast<Panel*>(&situ_),
-                         static_cast<Panel*>(&rnav_), static_cast<Panel*>(&skyPlot_),
-                         static_cast<Panel*>(&sentences_), static_cast<Panel*>(&options_),
-                         static_cast<Panel*>(&pathPanic_), static_cast<Panel*>(&gotoMenu_),
-                         static_cast<Panel*>(&data_), static_cast<Panel*>(&flightPath_),
-                         static_cast<Panel*>(&fileList_), static_cast<Panel*>(&savedFiles_),
-                         static_cast<Panel*>(&snapshot_), static_cast<Panel*>(&adaptation_)}) {
-        panel->shutdown();
+void ScreenRoot::shutdownOnce() {
+    if (shutdownWalks_ == 0) {
+        ++shutdownWalks_;
+        shutdownWalk();
     }
 }
 

@@ -1,35 +1,38 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
 
-#include "config/adaptation_page.hpp"
-#include "gps/fix_sink.hpp"
+#include "display/gps_views.hpp"
+#include "display/item.hpp"
+#include "display/sentence_page.hpp"
+#include "display/situ.hpp"
+#include "display/sky_plot_page.hpp"
 #include "gps/flight_display.hpp"
 #include "gps/flight_recorder.hpp"
 #include "gps/flight_replay.hpp"
-#include "gps/gps_fix.hpp"
 #include "gps/gps_pages.hpp"
 #include "gps/sentence_parser.hpp"
+#include "shell/adaptation_text_page.hpp"
+#include "shell/goto_menu.hpp"
+#include "shell/intro_page.hpp"
+#include "shell/options_page.hpp"
 #include "shell/page_handler.hpp"
 #include "shell/page_id.hpp"
-#include "shell/panel.hpp"
+#include "shell/placeholder_page.hpp"
 
 namespace corvan {
 
-// The top of the display: it holds every page and view, routes each panel command to the
-// active page, and decides which view is up on every 100 ms tick.
-class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, private FixSink {
+// The top figure of the display: it holds every page and view, routes each panel command to
+// the active page, and decides which view is up on every 100 ms tick.
+class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
   public:
     ScreenRoot();
-    ScreenRoot(const ScreenRoot&) = delete;
-    ScreenRoot& operator=(const ScreenRoot&) = delete;
 
-    // Lays out and shows the pages and views; the program starts on the RNAV page with
-    // the sky plot as the view.
-    bool create();
+    // Lays out the pages in the panel area and the views above (or beside) it, then shows
+    // the RNAV page with the sky plot as the view.
+    int createx() override;
+    void Show(int on, int draw) override;
 
     // Codes 0 to 29.
     void dispatch(int code, int value);
@@ -38,78 +41,71 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     void toggleMapView();   // code 30
     void toggleDataView();  // code 31
     void tick(bool replaying);
-    // Runs the shutdown of every page and view once.
-    void shutdown();
+    // Runs the shutdown walk over the whole figure tree, once.
+    void shutdownOnce();
 
     PageId activePage() const { return activePage_; }
     PageId shownPage() const { return shownPage_; }
     ViewId view() const { return view_; }
     int staleTicks() const { return staleTicks_; }
-    void validFix() { staleTicks_ = 0; }
-
-    // The received sentences, the recorder and the replay of a recorded flight.
-    SentenceParser& parser() { return parser_; }
-    FlightRecorder& recorder() { return recorder_; }
-    FlightReplay& replay() { return replay_; }
-    // The last fix handed to the situation display (none yet: no valid position).
-    const std::optional<GpsFix>& lastFix() const { return lastFix_; }
-    const std::string& flightLabel() const { return flightLabel_; }
-    const std::string& skyPlotStatus() const { return skyPlotStatus_; }
     int shutdownWalks() const { return shutdownWalks_; }
 
     // Lets a page (or a test) take over a page number.
     void setHandler(PageId page, PageHandler* handler);
-    Panel& pagePanel(PageId page);
-    Panel& viewPanel(ViewId view);
+    // The figure shown for a page number (the RNAV page for page 1), or null.
+    Item* pageFigure(PageId page);
+    Item& viewFigure(ViewId view);
+
+    Situ& situ() { return situ_; }
+    SentenceParser& parser() { return parser_; }
+    FlightRecorder& recorder() { return recorder_; }
+    FlightReplay& replay() { return replay_; }
+    const std::string& skyPlotStatus() const { return parser_.skyPlot().status; }
 
   private:
-    bool skyPlotShown() const override { return view_ == ViewId::skyPlot; }
-    bool sentencePageShown() const override { return view_ == ViewId::sentences; }
-    void skyPlotChanged() override {}
-    void sentencesChanged() override {}
+    struct PageSlot {
+        Item* figure = nullptr;
+        PageHandler* handler = nullptr;
+    };
+
     void resetStaleTicks() override { staleTicks_ = 0; }
-    void setFlightLabel(const std::string& text) override { flightLabel_ = text; }
+    void setFlightLabel(const std::string& text) override { situ_.setFlightLabel(text); }
     void replayStarted() override;
-    void replayStopped() override {}
+    void replayStopped() override { situ_.forgetRates(); }
     void pressNav() override { dispatch(0, 0); }
-    void position(const GpsFix& fix) override { lastFix_ = fix; }
-    void altitude(const GpsAltitudeFix&) override {}
 
-    PageHandler* handlerOf(PageId page);
-    void refreshSituTexts() {}
+    PageSlot& slot(PageId page) { return pages_[static_cast<std::size_t>(page)]; }
 
-    PlaceholderPanel intro_{"introduction"};
-    PlaceholderPanel faaFiles_{"FAA files"};
-    PlaceholderPanel patternSetup_{"pattern setup"};
-    PlaceholderPanel situ_{"situation display"};
-    PlaceholderPanel rnav_;
-    PlaceholderPanel skyPlot_{"sky plot"};
-    PlaceholderPanel sentences_{"sentences"};
-    PlaceholderPanel options_;
-    PlaceholderPanel pathPanic_{"path panic bug land"};
-    PlaceholderPanel gotoMenu_{"goto menu"};
-    PlaceholderPanel data_{"data"};
-    PlaceholderPanel flightPath_{"flight path"};
-    PlaceholderPanel fileList_{"file list"};
-    PlaceholderPanel savedFiles_{"saved files"};
-    PlaceholderPanel snapshot_{"snapshot"};
-    PlaceholderPanel adaptation_{"adaptation"};
-    AdaptationPage adaptationPage_;
+    // The pages and views, in the order the program builds them.
+    IntroPage intro_;
+    PlaceholderPage faaFiles_{"FAA FILES"};
+    PlaceholderPage patternSetup_{"PATTERN SETUP"};
+    Situ situ_;
+    RnavPlaceholderPage rnav_;
+    SkyPlotPage skyPlot_;
+    SentencePage sentences_;
+    OptionsPage options_;
+    PlaceholderPage pathPanic_{"PATH PANIC BUG LAND"};
+    GotoMenu gotoMenu_;
+    PlaceholderPage data_{"DATA"};
+    PlaceholderPage flightPath_{"FLIGHT PATH"};
+    PlaceholderPage fileList_{"FILE LIST"};
+    PlaceholderPage savedFiles_{"SAVED FILES"};
+    PlaceholderPage snapshot_{"SNAPSHOT"};
+    AdaptationTextPage adaptation_;
 
-    std::array<PageHandler*, 17> handlers_{};
+    GpsViews gpsViews_{skyPlot_, sentences_};
+    FlightRecorder recorder_{this};
+    SentenceParser parser_{{&situ_, &recorder_, nullptr, &gpsViews_, this}};
+    FlightReplay replay_{recorder_, &situ_, this};
+
+    std::array<PageSlot, 17> pages_{};
     PageId activePage_ = PageId::rnav;
     PageId shownPage_ = PageId::none;
     ViewId view_ = ViewId::skyPlot;
     ViewId viewBeforeData_ = ViewId::situ;
     int staleTicks_ = 0;
-    std::string skyPlotStatus_;
     int shutdownWalks_ = 0;
-
-    FlightRecorder recorder_{this};
-    SentenceParser parser_{{this, &recorder_, nullptr, this, this}};
-    FlightReplay replay_{recorder_, this, this};
-    std::optional<GpsFix> lastFix_;
-    std::string flightLabel_;
 };
 
 }  // namespace corvan

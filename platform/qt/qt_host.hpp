@@ -31,6 +31,7 @@ class QtHost : public Host {
     void beep() override;
     Bitmap& screen() override { return screen_; }
     void present() override;
+    void invalidate() override;
     bool saveScreenshot(const std::string& pngPath, std::string& error) override;
     // Safe from a reader thread too: the change is carried out on the window thread.
     void setTitle(const std::string& title) override;

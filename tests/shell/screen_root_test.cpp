@@ -31,7 +31,14 @@ class MovingPage : public PageHandler {
 
 class ScreenRootTest : public ::testing::Test {
   protected:
-    ScreenRootTest() { setCurrentHost(&host); }
+    ScreenRootTest() {
+        setCurrentHost(&host);
+        root.create(1, 0, 0, 480, 640, nullptr);
+    }
+    // A valid fix from the receiver restarts the count of ticks without one.
+    void validFix() {
+        root.parser().parse("$GPRMC,101530,A,4139.800,N,07016.800,W,095.0,270.0,010203,015.0,W*");
+    }
     ~ScreenRootTest() override { setCurrentHost(nullptr); }
     test::FakeHost host;
     ScreenRoot root;
@@ -52,7 +59,7 @@ TEST_F(ScreenRootTest, AChainOfMovesEndsWhereAHandlerKeepsThePage) {
     EXPECT_EQ(data.seen, std::vector<int>{3});
     EXPECT_EQ(gotoMenu.seen, std::vector<int>{3});
     EXPECT_EQ(root.shownPage(), PageId::gotoMenu);
-    EXPECT_TRUE(root.pagePanel(PageId::gotoMenu).shown());
+    EXPECT_TRUE(root.pageFigure(PageId::gotoMenu)->shown());
 }
 
 TEST_F(ScreenRootTest, PageSixteenCallsNoHandler) {
@@ -68,11 +75,10 @@ TEST_F(ScreenRootTest, PageSixteenCallsNoHandler) {
 TEST_F(ScreenRootTest, PageOneIsShownAsTheRnavPage) {
     MovingPage rnav(2, PageId::situ);
     root.setHandler(PageId::rnav, &rnav);
-    root.create();
     root.dispatch(command::id, 0);
     EXPECT_EQ(root.activePage(), PageId::situ);
     EXPECT_EQ(root.shownPage(), PageId::rnav);
-    EXPECT_TRUE(root.pagePanel(PageId::rnav).shown());
+    EXPECT_TRUE(root.pageFigure(PageId::rnav)->shown());
 }
 
 TEST_F(ScreenRootTest, LeavingThroughPageTenEndsOnTheRnavPage) {
@@ -91,7 +97,6 @@ TEST_F(ScreenRootTest, LeavingThroughPageTenEndsOnTheRnavPage) {
 }
 
 TEST_F(ScreenRootTest, MapAndDataToggles) {
-    root.create();
     ASSERT_EQ(root.view(), ViewId::skyPlot);
     root.toggleMapView();
     EXPECT_EQ(root.view(), ViewId::situ);
@@ -102,12 +107,11 @@ TEST_F(ScreenRootTest, MapAndDataToggles) {
     root.toggleDataView();
     root.toggleDataView();  // back to the view before the sentences
     EXPECT_EQ(root.view(), ViewId::skyPlot);
-    EXPECT_TRUE(root.viewPanel(ViewId::skyPlot).shown());
-    EXPECT_FALSE(root.viewPanel(ViewId::sentences).shown());
+    EXPECT_TRUE(root.viewFigure(ViewId::skyPlot).shown());
+    EXPECT_FALSE(root.viewFigure(ViewId::sentences).shown());
 }
 
 TEST_F(ScreenRootTest, StaleAfterTheTwentySecondTickWithoutAFix) {
-    root.create();
     root.setView(ViewId::situ);
     for (int tick = 0; tick < 21; ++tick) {
         root.tick(false);
@@ -117,13 +121,12 @@ TEST_F(ScreenRootTest, StaleAfterTheTwentySecondTickWithoutAFix) {
     EXPECT_EQ(root.view(), ViewId::skyPlot);
     EXPECT_EQ(root.skyPlotStatus(), "NO HARDWARE");
 
-    root.validFix();
+    validFix();
     root.tick(false);
     EXPECT_EQ(root.view(), ViewId::situ) << "a fix brings the situation display back";
 }
 
 TEST_F(ScreenRootTest, ReplayNeverGoesStale) {
-    root.create();
     for (int tick = 0; tick < 100; ++tick) {
         root.tick(true);
     }
@@ -131,18 +134,16 @@ TEST_F(ScreenRootTest, ReplayNeverGoesStale) {
 }
 
 TEST_F(ScreenRootTest, TheIntroductionForcesTheSkyPlot) {
-    root.create();
     root.dispatch(command::navData, 0);
     root.dispatch(command::idPanic, 0);
     ASSERT_EQ(root.activePage(), PageId::intro);
     root.setView(ViewId::situ);
-    root.validFix();
+    validFix();
     root.tick(false);
     EXPECT_EQ(root.view(), ViewId::skyPlot);
 }
 
 TEST_F(ScreenRootTest, TheOptionsPageKeepsItsView) {
-    root.create();
     root.dispatch(command::navData, 0);
     ASSERT_EQ(root.activePage(), PageId::options);
     root.tick(false);

@@ -25,6 +25,7 @@ class FakeHost : public Host {
     void beep() override { ++beeps; }
     Bitmap& screen() override { return screen_; }
     void present() override { ++presents; }
+    void invalidate() override { ++invalidations; }
     bool saveScreenshot(const std::string& pngPath, std::string& error) override;
     void setTitle(const std::string& text) override { title = text; }
     void minimise() override { minimised = true; }
@@ -55,6 +56,7 @@ class FakeHost : public Host {
     bool minimised = false;
     int beeps = 0;
     int presents = 0;
+    int invalidations = 0;
     int shutdownRequests = 0;
     int closeRequests = 0;
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "display/textpage.hpp"
+#include "shell/page_handler.hpp"
+
+namespace corvan {
+
+// A page whose work this version of the program does not do yet: it says so under its
+// title, and NAV leaves it for the situation display like any page.
+class PlaceholderPage : public Textpage, public PageHandler {
+  public:
+    explicit PlaceholderPage(std::string title) : titleText_(std::move(title)) {}
+
+    void handle(PanelCommand& command, PageId& page) override;
+
+  protected:
+    void showNotice();
+
+  private:
+    std::string titleText_;
+};
+
+// The RNAV page until the navigation page is in: the panel under the situation display,
+// from where NAV + DATA opens the options and GOTO the GO TO MENU.
+class RnavPlaceholderPage : public PlaceholderPage {
+  public:
+    RnavPlaceholderPage() : PlaceholderPage("RNAV") {}
+    void handle(PanelCommand& command, PageId& page) override;
+};
+
+}  // namespace corvan
