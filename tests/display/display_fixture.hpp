@@ -10,12 +10,9 @@
 #include "display/panel_palette.hpp"
 #include "platform/host.hpp"
 #include "tests/support/fake_host.hpp"
+#include "tests/support/golden.hpp"
 
 namespace corvan::test {
-
-inline std::string fontPath(const std::string& name) {
-    return std::string(CORVAN_SOURCE_DIR) + "/resources/fonts/" + name;
-}
 
 // A fake host as the screen, the shipped 10 x 15 font and the default adaptation, all put
 // back after the test.

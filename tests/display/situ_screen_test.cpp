@@ -10,6 +10,7 @@
 #include "display/sky_plot_page.hpp"
 #include "gps/sentence_parser.hpp"
 #include "tests/display/situ_fixture.hpp"
+#include "tests/support/golden.hpp"
 #include "tests/support/png_file.hpp"
 
 namespace corvan {
@@ -17,31 +18,8 @@ namespace {
 
 using test::SituTest;
 
-// The screen after fixed steps of a short flight, compared with the pictures kept in
-// tests/display/golden. CORVAN_UPDATE_GOLDEN=1 rewrites them; CORVAN_SCREENSHOT_DIR names a
-// folder to save every screen in for a look.
 void compareWithGolden(const Bitmap& screen, const std::string& name) {
-    if (const char* folder = std::getenv("CORVAN_SCREENSHOT_DIR")) {
-        ASSERT_TRUE(test::writePng(screen, std::string(folder) + "/" + name + ".png"));
-    }
-    const std::string golden =
-        std::string(CORVAN_SOURCE_DIR) + "/tests/display/golden/" + name + ".png";
-    if (const char* update = std::getenv("CORVAN_UPDATE_GOLDEN");
-        update != nullptr && *update == '1') {
-        ASSERT_TRUE(test::writePng(screen, golden));
-        return;
-    }
-    Bitmap expected;
-    ASSERT_TRUE(test::readPng(golden, expected)) << "no golden picture " << golden;
-    ASSERT_EQ(expected.width(), screen.width());
-    ASSERT_EQ(expected.height(), screen.height());
-    int differing = 0;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
-            differing += expected.pixel(x, y) != screen.pixel(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0) << name;
+    test::compareWithGolden(screen, "tests/display/golden", name);
 }
 
 class SituScreenTest : public SituTest, public testing::WithParamInterface<int> {
