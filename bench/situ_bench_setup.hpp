@@ -3,37 +3,15 @@
 #include "config/adaptation.hpp"
 #include "display/glyph_table.hpp"
 #include "display/situ.hpp"
-#include "platform/host.hpp"
+#include "platform/null_host.hpp"
 
 namespace corvan::bench {
 
-// A screen and nothing else: drawing reaches the bitmap, everything else is ignored.
-class ScreenHost : public Host {
+// A screen and nothing else: drawing reaches the bitmap, everything else is ignored; the
+// timers of the replay start.
+class ScreenHost : public NullHost {
   public:
-    void post(int, int) override {}
     bool startTimer(int, int) override { return true; }
-    void killTimer(int) override {}
-    void messageBox(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    void beep() override {}
-    Bitmap& screen() override { return screen_; }
-    void present() override {}
-    bool saveScreenshot(const std::string&, std::string&) override { return false; }
-    void setTitle(const std::string&) override {}
-    void minimise() override {}
-    void restore() override {}
-    bool isMinimised() const override { return false; }
-    void setCursorPos(int, int) override {}
-    void setCrossCursor() override {}
-    bool syntheticInputAvailable() const override { return false; }
-    void sendMouseMove(int, int) override {}
-    void sendMouseButton(int, bool) override {}
-    void sendKey(int, bool) override {}
-    void shutdownSystem() override {}
-    void close() override {}
-
-  private:
-    Bitmap screen_{640, 640};
 };
 
 // The situation display as the program lays it out, on a fake host's screen, after a few

@@ -4,6 +4,6 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 build=${BUILD_DIR:-$top/build}
-"$top/scripts/build.sh" "$build"
+"$top/scripts/build.sh" "$build" -DCORVAN_BENCH=ON
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
