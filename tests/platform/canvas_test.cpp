@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,11 @@ struct LineCase {
     int x0, y0, x1, y1;
     std::vector<std::string> expected;
 };
+
+// Named in test lists and failures by the case, not by its bytes.
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CanvasLine : public testing::TestWithParam<LineCase> {};
 
