@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/adaptation.hpp"
+#include "display/screen.hpp"
 
 namespace corvan {
 
@@ -13,11 +14,12 @@ constexpr int bands = 7;
 bool fontLoaded = false;
 }  // namespace
 
-void GlyphTable::load(const std::string& path, int cellWidth, int cellHeight) {
+bool GlyphTable::load(const std::string& path, int cellWidth, int cellHeight) {
     clear();
     std::vector<char> bytes(fileBytes, 0);
     std::ifstream in(path, std::ios::binary);
-    if (in) {
+    const bool opened = static_cast<bool>(in);
+    if (opened) {
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     const int bandBytes = 2 * cellWidth;
@@ -33,6 +35,7 @@ void GlyphTable::load(const std::string& path, int cellWidth, int cellHeight) {
             }
         }
     }
+    return opened;
 }
 
 bool GlyphTable::background(int row, int bit) const {
@@ -53,7 +56,10 @@ void loadFontOnce() {
         return;
     }
     const Adaptation& adaptation = theAdaptation();
-    glyphTable().load(adaptation.fontdata, adaptation.cxa, adaptation.cya);
+    if (!glyphTable().load(adaptation.fontdata, adaptation.cxa, adaptation.cya)) {
+        // Without its font the display shows blocks for every letter: say why.
+        showMessageBox("Could not open " + adaptation.fontdata);
+    }
     fontLoaded = true;
 }
 

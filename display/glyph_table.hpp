@@ -20,7 +20,8 @@ class GlyphTable {
 
     // Reads the font file for cells of cellWidth x cellHeight. Bytes the file does not have
     // stay 0 (solid ink), so a missing or short file shows as black cells, never a crash.
-    void load(const std::string& path, int cellWidth, int cellHeight);
+    // False when the file could not be read (every cell then shows solid ink).
+    bool load(const std::string& path, int cellWidth, int cellHeight);
     void clear() { rows_ = {}; }
 
     bool background(int row, int bit) const;

@@ -98,7 +98,7 @@ TEST_F(FontTest, SmallFontReadsSevenBandsOfEightRows) {
 
 TEST_F(FontTest, MissingFontDrawsSolidInk) {
     GlyphTable table;
-    table.load(fontPath("no_such_font.bmp"), 10, 15);
+    EXPECT_FALSE(table.load(fontPath("no_such_font.bmp"), 10, 15));
     for (int bit : {0, 490, 1119}) {
         EXPECT_FALSE(table.background(0, bit));
     }

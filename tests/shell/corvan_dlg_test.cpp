@@ -3,17 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "config/adaptation.hpp"
+#include "display/glyph_table.hpp"
 #include "display/message_line.hpp"
 #include "shell/control_commands.hpp"
 #include "shell/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
+#include "tests/support/golden.hpp"
 
 namespace corvan {
 namespace {
 
 class CorvanDlgTest : public ::testing::Test {
   protected:
-    void TearDown() override { theAdaptation() = Adaptation{}; }
+    CorvanDlgTest() {
+        // No serial hardware in these tests, and the shipped font.
+        theAdaptation().swport = 0;
+        theAdaptation().gpsport = 0;
+        theAdaptation().fontdata = test::fontPath("ft10_15.bmp");
+        forgetLoadedFont();
+    }
+    void TearDown() override {
+        theAdaptation() = Adaptation{};
+        forgetLoadedFont();
+    }
     test::FakeHost host;
     CorvanDlg window{host};
 };
