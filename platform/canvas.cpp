@@ -1,0 +1,277 @@
+#include "platform/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "platform/bresenham.hpp"
+#include "platform/ellipse_shape.hpp"
+
+namespace corvan {
+
+namespace {
+
+constexpr double fullTurn = 2.0 * std::numbers::pi;
+
+// Screen angle (counter-clockwise, y pointing down) of a point seen from a centre.
+double screenAngle(double centreX, double centreY, double x, double y) {
+    return std::atan2(centreY - y, x - centreX);
+}
+
+double turnFrom(double from, double to) {
+    double turn = std::fmod(to - from, fullTurn);
+    return turn < 0 ? turn + fullTurn : turn;
+}
+
+// The sweep of an arc from the radial through the start to the radial through the end.
+struct Sweep {
+    double start;
+    double extent;  // (0, 2 pi]
+    bool contains(double angle) const { return turnFrom(start, angle) <= extent + 1e-12; }
+};
+
+Sweep sweepOf(const EllipseShape& shape, int startX, int startY, int endX, int endY) {
+    const double start = screenAngle(shape.centreX(), shape.centreY(), startX, startY);
+    const double end = screenAngle(shape.centreX(), shape.centreY(), endX, endY);
+    double extent = turnFrom(start, end);
+    if (extent < 1e-12) {
+        extent = fullTurn;
+    }
+    return {start, extent};
+}
+
+// The point where a radial meets the ellipse.
+void pointOnEllipse(const EllipseShape& shape, double angle, double& x, double& y) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double a = shape.radiusX() - 0.5;
+    const double b = shape.radiusY() - 0.5;
+    const double denominator = std::sqrt((c * b) * (c * b) + (s * a) * (s * a));
+    const double t = denominator > 0 ? a * b / denominator : 0;
+    x = shape.centreX() + t * c;
+    y = shape.centreY() - t * s;
+}
+
+}  // namespace
+
+Canvas::Canvas(Bitmap& target) : target_(target) {
+    resetClip();
+}
+
+void Canvas::setClip(int left, int top, int right, int bottom) {
+    clipLeft_ = std::max(left, 0);
+    clipTop_ = std::max(top, 0);
+    clipRight_ = std::min(right, target_.width());
+    clipBottom_ = std::min(bottom, target_.height());
+}
+
+void Canvas::resetClip() {
+    setClip(0, 0, target_.width(), target_.height());
+}
+
+Pen Canvas::selectPen(const Pen& pen) {
+    return std::exchange(pen_, pen);
+}
+
+Brush Canvas::selectBrush(const Brush& brush) {
+    return std::exchange(brush_, brush);
+}
+
+void Canvas::moveTo(int x, int y) {
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void Canvas::plot(int x, int y, Colour colour) {
+    if (x >= clipLeft_ && x < clipRight_ && y >= clipTop_ && y < clipBottom_) {
+        target_.row(y)[x] = colour;
+    }
+}
+
+void Canvas::setPixel(int x, int y, Colour colour) {
+    plot(x, y, colour);
+}
+
+void Canvas::stamp(int x, int y) {
+    if (pen_.style == PenStyle::none) {
+        return;
+    }
+    const int width = std::max(pen_.width, 1);
+    if (width == 1) {
+        plot(x, y, pen_.colour);
+        return;
+    }
+    // A round spot of the pen's width centred on the point; even widths lean up and left.
+    const double centre = width % 2 == 0 ? -0.5 : 0.0;
+    const double radiusSquared = (width / 2.0) * (width / 2.0);
+    for (int dy = -(width / 2); dy <= (width - 1) / 2; ++dy) {
+        for (int dx = -(width / 2); dx <= (width - 1) / 2; ++dx) {
+            const double ex = dx - centre;
+            const double ey = dy - centre;
+            if (ex * ex + ey * ey <= radiusSquared) {
+                plot(x + dx, y + dy, pen_.colour);
+            }
+        }
+    }
+}
+
+void Canvas::lineTo(int x, int y) {
+    if (pen_.style != PenStyle::none) {
+        const bool wide = pen_.width > 1;
+        // Dots of three pixels for the thin pen, of the pen's width for wider ones.
+        const long dash = wide ? pen_.width : 3;
+        long step = 0;
+        forEachLinePoint(currentX_, currentY_, x, y, wide, [&](int px, int py) {
+            if (pen_.style == PenStyle::solid || (step / dash) % 2 == 0) {
+                stamp(px, py);
+            }
+            ++step;
+        });
+    }
+    moveTo(x, y);
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom, Colour colour) {
+    if (right < left) {
+        std::swap(left, right);
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+    }
+    left = std::max(left, clipLeft_);
+    top = std::max(top, clipTop_);
+    right = std::min(right, clipRight_);
+    bottom = std::min(bottom, clipBottom_);
+    for (int row = top; row < bottom; ++row) {
+        std::fill(target_.row(row) + left, target_.row(row) + std::max(left, right), colour);
+    }
+}
+
+template <typename Member>
+void Canvas::drawShape(int left, int top, int right, int bottom, Member member) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (!member(x, y)) {
+                continue;
+            }
+            const bool edge =
+                !member(x - 1, y) || !member(x + 1, y) || !member(x, y - 1) || !member(x, y + 1);
+            if (!edge && !brush_.hollow) {
+                plot(x, y, brush_.colour);
+            }
+        }
+    }
+    // The outline last, so a wide pen covers the brush where they meet.
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (member(x, y) && (!member(x - 1, y) || !member(x + 1, y) || !member(x, y - 1) ||
+                                 !member(x, y + 1))) {
+                stamp(x, y);
+            }
+        }
+    }
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom) {
+    if (right < left) {
+        std::swap(left, right);
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+    }
+    drawShape(left, top, right, bottom,
+              [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; });
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom) {
+    const EllipseShape shape(left, top, right, bottom);
+    if (shape.empty()) {
+        return;
+    }
+    drawShape(std::min(left, right), shape.top(), std::max(left, right), shape.bottom(),
+              [&](int x, int y) { return shape.contains(x, y); });
+}
+
+void Canvas::arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                 int endY) {
+    const EllipseShape shape(left, top, right, bottom);
+    if (shape.empty()) {
+        return;
+    }
+    const Sweep sweep = sweepOf(shape, startX, startY, endX, endY);
+    for (int y = shape.top(); y < shape.bottom(); ++y) {
+        for (int x = shape.first(y); x <= shape.last(y); ++x) {
+            const bool edge = !shape.contains(x - 1, y) || !shape.contains(x + 1, y) ||
+                              !shape.contains(x, y - 1) || !shape.contains(x, y + 1);
+            if (edge && sweep.contains(screenAngle(shape.centreX(), shape.centreY(), x, y))) {
+                stamp(x, y);
+            }
+        }
+    }
+}
+
+void Canvas::chord(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                   int endY) {
+    const EllipseShape shape(left, top, right, bottom);
+    if (shape.empty()) {
+        return;
+    }
+    const Sweep sweep = sweepOf(shape, startX, startY, endX, endY);
+    if (sweep.extent >= fullTurn) {
+        ellipse(left, top, right, bottom);
+        return;
+    }
+    double ax = 0;
+    double ay = 0;
+    double bx = 0;
+    double by = 0;
+    pointOnEllipse(shape, sweep.start, ax, ay);
+    pointOnEllipse(shape, sweep.start + sweep.extent, bx, by);
+    double mx = 0;
+    double my = 0;
+    pointOnEllipse(shape, sweep.start + sweep.extent / 2, mx, my);
+    const auto side = [&](double x, double y) {
+        return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+    };
+    const bool arcPositive = side(mx, my) >= 0;
+    drawShape(std::min(left, right), shape.top(), std::max(left, right), shape.bottom(),
+              [&](int x, int y) {
+                  if (!shape.contains(x, y)) {
+                      return false;
+                  }
+                  const double s = side(x, y);
+                  return arcPositive ? s >= -1e-9 : s <= 1e-9;
+              });
+}
+
+void Canvas::blit(int x, int y, int width, int height, const Bitmap& source, int sourceX,
+                  int sourceY, BlitMode mode) {
+    if (&source == &target_) {
+        const Bitmap copy = source;  // overlapping rows must read the old pixels
+        blit(x, y, width, height, copy, sourceX, sourceY, mode);
+        return;
+    }
+    // Trim the rectangle so that both its source and its target lie inside.
+    int left = std::max({x, clipLeft_, x - sourceX});
+    int top = std::max({y, clipTop_, y - sourceY});
+    int right = std::min({x + width, clipRight_, x - sourceX + source.width()});
+    int bottom = std::min({y + height, clipBottom_, y - sourceY + source.height()});
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    for (int row = top; row < bottom; ++row) {
+        const Colour* from = source.row(row - y + sourceY) + (left - x + sourceX);
+        Colour* to = target_.row(row) + left;
+        const auto count = static_cast<std::size_t>(right - left);
+        if (mode == BlitMode::copy) {
+            std::copy_n(from, count, to);
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                to[i] &= from[i];
+            }
+        }
+    }
+}
+
+}  // namespace corvan

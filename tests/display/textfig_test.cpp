@@ -1,0 +1,156 @@
+#include "display/textfig.hpp"
+
+#include <gtest/gtest.h>
+
+#include "display/barfig.hpp"
+#include "display/my_mem.hpp"
+#include "tests/display/display_fixture.hpp"
+
+namespace corvan {
+namespace {
+
+using test::DisplayTest;
+
+class TextfigTest : public DisplayTest {
+  protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        theAdaptation().portrait = 1;
+        ASSERT_EQ(root.create(0, 0, 0, 480, 640, nullptr), 1);
+    }
+    // The background of character cell i of a text figure (its top-left pixel).
+    Colour cellColour(const Textfig& text, int i) const {
+        return text.surface()->pixel(text.textX() + i * 10, text.textY());
+    }
+    Item root;
+};
+
+TEST_F(TextfigTest, LayoutFromItsSize) {
+    Textfig text;
+    ASSERT_EQ(text.create(3, 0, 0, 100, 30, &root), 1);  // style 3: one ring
+    EXPECT_EQ(text.glyphBox(), 15);
+    EXPECT_EQ(text.textX(), 3);
+    EXPECT_EQ(text.textY(), 8);
+    EXPECT_EQ(text.capacity(), 9);  // (100 - 2 - 2) / 10
+}
+
+TEST_F(TextfigTest, KeepsAtMostItsCapacity) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 0, 0, 52, 16, &root), 1);
+    ASSERT_EQ(text.capacity(), 5);
+    text.settext("ABCDEFGH", -1, 0);
+    EXPECT_EQ(text.text(), "ABCDE");
+}
+
+TEST_F(TextfigTest, MarksChooseTheCellColours) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 0, 0, 100, 16, &root), 1);
+    const Colour select = theAdaptation().col_select;
+    const Colour digit = theAdaptation().col_digit;
+    text.settext("ABCDEF", 2, 4);
+    const Colour expected[] = {select, select, digit, digit, select, select};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(cellColour(text, i), expected[i]) << "character " << i;
+    }
+    text.setmark(0, -1);
+    EXPECT_EQ(cellColour(text, 3), select);
+    text.setmark(0, 0);
+    EXPECT_EQ(cellColour(text, 3), shade(2));
+    text.setmark(-1, 0);
+    EXPECT_EQ(cellColour(text, 3), theAdaptation().col_panel);
+}
+
+TEST_F(TextfigTest, ShownTextReachesTheScreenInBothOrientations) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 20, 40, 100, 16, &root), 1);
+    text.Show(1, 1);
+    text.settext("AB", -1, 0);
+    const Bitmap& screen = host.screen();
+    // Upright: the glyph 'A' cell starts at (20 + 2, 40 + 1); its top-left is background.
+    EXPECT_EQ(screen.pixel(22, 41), theAdaptation().col_panel);
+    bool ink = false;
+    for (int y = 41; y < 56; ++y) {
+        for (int x = 22; x < 32; ++x) {
+            ink = ink || screen.pixel(x, y) == 0;
+        }
+    }
+    EXPECT_TRUE(ink);
+
+    host.screen().fill(rgb(1, 1, 1));
+    root.Form(0);
+    root.Show(1, 1);
+    text.render(1);
+    // Turned: logical (20, 40) of size 100 x 16 in a 480-wide root lies at screen (40, 360)
+    // with a surface of 16 x 100; the first character sits at the logical left, the bottom.
+    EXPECT_EQ(text.screenX(), 40);
+    EXPECT_EQ(text.screenY(), 360);
+    int inkCount = 0;
+    for (int y = 360 + 100 - 12; y < 360 + 100 - 2; ++y) {
+        for (int x = 41; x < 56; ++x) {
+            inkCount += screen.pixel(x, y) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inkCount, 10);
+}
+
+TEST_F(TextfigTest, UnknownCodesShowAsSpaces) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 0, 0, 100, 16, &root), 1);
+    text.settext(std::string("\x01\xff", 2), -1, 0);
+    Textfig spaces;
+    ASSERT_EQ(spaces.create(0, 0, 20, 100, 16, &root), 1);
+    spaces.settext("  ", -1, 0);
+    EXPECT_EQ(*text.surface(), *spaces.surface());
+}
+
+TEST_F(TextfigTest, FlashDrawsPlainTextIntoAnotherSurface) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 0, 0, 100, 16, &root), 1);
+    text.settext("A", 0, -1);
+    Bitmap target(200, 100, rgb(0, 255, 0));
+    text.flash(target, 50, 30);
+    EXPECT_EQ(target.pixel(50, 30), theAdaptation().col_panel);
+    EXPECT_EQ(target.pixel(149, 45), theAdaptation().col_panel);
+    EXPECT_EQ(target.pixel(150, 45), rgb(0, 255, 0));
+}
+
+TEST_F(TextfigTest, TextSetBeforeCreationIsKeptAndDrawnWhenFormed) {
+    Textfig text;
+    text.settext("EARLY", -1, 0);  // not created yet: nothing to draw into, nothing happens
+    EXPECT_EQ(text.text(), "");    // no capacity before the layout
+    ASSERT_EQ(text.create(0, 0, 0, 100, 16, &root), 1);
+    text.settext("LATE", -1, 0);
+    EXPECT_EQ(text.text(), "LATE");
+}
+
+class BarfigTest : public TextfigTest {};
+
+TEST_F(BarfigTest, ValuesAreClampedAndFillFromTheLogicalBottom) {
+    Barfig bar;
+    ASSERT_EQ(bar.create(3, 0, 0, 12, 102, &root), 1);  // inner length 100
+    bar.setcolors(rgb(1, 0, 0), rgb(2, 0, 0), rgb(3, 0, 0));
+    bar.setvalue(0, 50, 50);
+    EXPECT_EQ(bar.firstLength(), 0);
+    bar.setvalue(200, 50, 150);
+    EXPECT_EQ(bar.firstLength(), 75);
+    EXPECT_EQ(bar.secondLength(), -50);
+    EXPECT_EQ(bar.thirdLength(), 75);
+    bar.setvalue(200, 150, -10);
+    EXPECT_EQ(bar.firstLength(), 25);
+    EXPECT_EQ(bar.secondLength(), 75);
+    EXPECT_EQ(bar.thirdLength(), 0);
+    bar.setvalue(200, 300, 300);  // above full: the whole bar is the third band
+    EXPECT_EQ(bar.firstLength(), 0);
+    EXPECT_EQ(bar.thirdLength(), 100);
+    bar.setvalue(200, 150, 100);
+    const Bitmap& s = *bar.surface();
+    EXPECT_EQ(s.pixel(5, 1), rgb(1, 0, 0));
+    EXPECT_EQ(s.pixel(5, 25), rgb(1, 0, 0));
+    EXPECT_EQ(s.pixel(5, 26), rgb(2, 0, 0));
+    EXPECT_EQ(s.pixel(5, 50), rgb(2, 0, 0));
+    EXPECT_EQ(s.pixel(5, 51), rgb(3, 0, 0));
+    EXPECT_EQ(s.pixel(5, 100), rgb(3, 0, 0));
+}
+
+}  // namespace
+}  // namespace corvan
