@@ -1,0 +1,68 @@
+#include "display/situ_texts.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gps/text_format.hpp"
+
+namespace corvan {
+
+namespace {
+// Values a text can show without overflowing the integer parts of its format.
+double bounded(double value, double limit) {
+    return value == value ? std::clamp(value, -limit, limit) : 0;
+}
+}  // namespace
+
+std::string timeText(double t) {
+    t = bounded(t, 1e7);
+    const int hours = static_cast<int>(t / 3600);
+    const int minutes = static_cast<int>((t - 3600.0 * hours) / 60);
+    const int seconds = static_cast<int>(t - 3600.0 * hours - 60.0 * minutes);
+    return formatText("%02d:%02d:%02d ", hours, minutes, seconds);
+}
+
+std::string groundSpeedText(double knots) {
+    return formatText("%4.0f KTs ", knots);
+}
+
+std::string altitudeText(double feet) {
+    feet = bounded(feet, 1e7);
+    if (feet >= 1000) {
+        const int thousands = static_cast<int>(feet * 0.001);
+        return formatText("%2d,%02.0f0 FT ", thousands, (feet - 1000.0 * thousands) * 0.1);
+    }
+    return formatText("%5.0f0 FT ", feet * 0.1);
+}
+
+double limitedClimbRate(double rate) {
+    // Scaled rather than cut, as the reading has always been.
+    if (std::fabs(rate) > 9999) {
+        return rate * 9999 / std::fabs(rate);
+    }
+    return rate;
+}
+
+std::string verticalSpeedText(double feetPerSecond) {
+    return formatText("%3.0f0 FPM ", limitedClimbRate(feetPerSecond) * 6);
+}
+
+std::string fixKindCaption(int quality) {
+    static const char* const captions[8] = {
+        "NONE:", "GPS: ", "WAAS:", "??3: ", "??4: ", "??5: ", "EST: ", "??7:"};
+    return captions[static_cast<unsigned>(quality) & 7u];
+}
+
+std::string fixLineText(int quality, int satellites) {
+    return formatText("%s %02d ", fixKindCaption(quality).c_str(), satellites);
+}
+
+std::string heightText(bool on, int feet) {
+    return formatText(on ? "HT: %5d" : "OFF %5d", feet);
+}
+
+std::string rangeText(int range) {
+    return range != 0 ? formatText("Range: %d", range) : std::string();
+}
+
+}  // namespace corvan
