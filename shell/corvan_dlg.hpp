@@ -39,7 +39,8 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     LineRing& lineRing() { return ring_; }
     bool replaying() { return root_.replay().running(); }
     bool closed() const { return closed_; }
-    // "page <PageId> view <ViewId> message <last message>", for outside senders.
+    // "page <PageId> view <ViewId> airport <ident> runway <name> message <last message>",
+    // for outside senders.
     std::string stateText() const;
 
   private:

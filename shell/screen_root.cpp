@@ -1,5 +1,6 @@
 #include "shell/screen_root.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 #include "config/adaptation.hpp"
@@ -58,23 +59,36 @@ ScreenRoot::ScreenRoot()
             page = PageId::rnav;
         }
     });
-    handlers_[indexOf(PageId::rnav)] = &rnav_;
+    // Until the situation display is in, its page hands the buttons it passes on to the
+    // RNAV page, as the real one does.
+    situ_ = PlaceholderPanel("situation display", [](PanelCommand& command, PageId& page) {
+        if (command.code == command::nav || command.code == command::navData ||
+            command.code == command::navId || command.code == command::selectKnob) {
+            int next = static_cast<int>(page);
+            navSource().button(command.code, command.value, next);
+            page = static_cast<PageId>(next);
+        }
+    });
+    dataPage_.describe = [this] { return navPage_.info(); };
+    faaFilesPage_.headers = [this] { return navPage_.headerLines(); };
+    handlers_[indexOf(PageId::rnav)] = &navPage_;
     handlers_[indexOf(PageId::situ)] = &situ_;
     handlers_[indexOf(PageId::flightPath)] = &flightPath_;
     handlers_[indexOf(PageId::adaptation)] = &adaptationPage_;
     handlers_[indexOf(PageId::options)] = &options_;
     handlers_[indexOf(PageId::pathPanic)] = &pathPanic_;
     handlers_[indexOf(PageId::gotoMenu)] = &gotoMenu_;
-    handlers_[indexOf(PageId::data)] = &data_;
+    handlers_[indexOf(PageId::data)] = &dataPage_;
     handlers_[indexOf(PageId::patternSetup)] = &patternSetup_;
     handlers_[indexOf(PageId::snapshot)] = &snapshot_;
     handlers_[indexOf(PageId::fileList)] = &fileList_;
-    handlers_[indexOf(PageId::faaFiles)] = &faaFiles_;
+    handlers_[indexOf(PageId::faaFiles)] = &faaFilesPage_;
     handlers_[indexOf(PageId::savedFiles)] = &savedFiles_;
     handlers_[indexOf(PageId::intro)] = &intro_;
 }
 
 bool ScreenRoot::create() {
+    navPage_.load();
     refreshSituTexts();
     // The select knob back and forth settles the RNAV page's selection.
     dispatch(command::selectKnob, -1);
@@ -238,8 +252,18 @@ void ScreenRoot::replayStarted() {
     }
 }
 
+void ScreenRoot::position(const GpsFix& fix) {
+    lastFix_ = fix;
+    if (std::isfinite(fix.latitude) && std::isfinite(fix.longitude) &&
+        std::isfinite(fix.variation)) {
+        // The receiver gives west positive; positions are held east positive.
+        navPage_.fix(pointFromDegrees(fix.latitude, -fix.longitude), altitudeFeet_, fix.variation);
+    }
+}
+
 void ScreenRoot::shutdown() {
     ++shutdownWalks_;
+    navPage_.shutdown();
     for (Panel* panel : {static_cast<Panel*>(&intro_), static_cast<Panel*>(&faaFiles_),
                          static_cast<Panel*>(&patternSetup_), static_cast<Panel*>(&situ_),
                          static_cast<Panel*>(&rnav_), static_cast<Panel*>(&skyPlot_),

@@ -13,6 +13,9 @@
 #include "gps/gps_fix.hpp"
 #include "gps/gps_pages.hpp"
 #include "gps/sentence_parser.hpp"
+#include "navdb/rnav/nav_page.hpp"
+#include "shell/data_page.hpp"
+#include "shell/faa_files_page.hpp"
 #include "shell/page_handler.hpp"
 #include "shell/page_id.hpp"
 #include "shell/panel.hpp"
@@ -57,6 +60,12 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     const std::string& skyPlotStatus() const { return skyPlotStatus_; }
     int shutdownWalks() const { return shutdownWalks_; }
 
+    // The RNAV page with the databases, and the two pages that show their data.
+    NavPage& navPage() { return navPage_; }
+    const NavPage& navPage() const { return navPage_; }
+    DataPage& dataPage() { return dataPage_; }
+    FaaFilesPage& faaFilesPage() { return faaFilesPage_; }
+
     // Lets a page (or a test) take over a page number.
     void setHandler(PageId page, PageHandler* handler);
     Panel& pagePanel(PageId page);
@@ -72,8 +81,8 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     void replayStarted() override;
     void replayStopped() override {}
     void pressNav() override { dispatch(0, 0); }
-    void position(const GpsFix& fix) override { lastFix_ = fix; }
-    void altitude(const GpsAltitudeFix&) override {}
+    void position(const GpsFix& fix) override;
+    void altitude(const GpsAltitudeFix& fix) override { altitudeFeet_ = fix.altitude; }
 
     PageHandler* handlerOf(PageId page);
     void refreshSituTexts() {}
@@ -95,6 +104,10 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     PlaceholderPanel snapshot_{"snapshot"};
     PlaceholderPanel adaptation_{"adaptation"};
     AdaptationPage adaptationPage_;
+    NavPage navPage_;
+    DataPage dataPage_;
+    FaaFilesPage faaFilesPage_;
+    double altitudeFeet_ = 0;
 
     std::array<PageHandler*, 17> handlers_{};
     PageId activePage_ = PageId::rnav;

@@ -74,6 +74,11 @@ Angle NavPage::variationfor() const {
     return theAdaptation().Magnetic ? variation_ : kUnknownVariation;
 }
 
+std::vector<std::string> NavPage::headerLines() const {
+    return {airports_.header(), ndbs_.header(), vors_.header(),
+            fixes_.header(),    ils_.header(),  markers_.header()};
+}
+
 std::string NavPage::statusText() const {
     static const char* const selections[] = {"Bug", "Wind", "A", "B", "C"};
     static const char* const modes[] = {"OBS", "NAME", "RNAV", "DEFINE"};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/iconfig.hpp"
 #include "display/item.hpp"
@@ -75,6 +76,8 @@ class NavPage : public Item, public PageHandler, public NavSource {
     // The description of the current line's point for the DATA page.
     std::string info();
     std::string statusText() const;
+    // The header lines of the database files: airports, NDB, VOR, fixes, ILS, markers.
+    std::vector<std::string> headerLines() const;
 
     // The situation display's view of the page.
     Angle variation() const override { return variationfor(); }
