@@ -14,14 +14,20 @@ constexpr size_t selectionLineBound = 499;
 // Off Cape Cod, where the program starts without a selection file.
 constexpr GeoPoint defaultPosition{0x1DA4AE1D, static_cast<int32_t>(0xCE3A324Fu)};
 
-// Three integers of one line, each kept within its range; a damaged line keeps the defaults.
+// Three integers of one line; a line that is damaged or out of range keeps the defaults.
 void readThree(const std::string& line, std::array<int, 3>& values, int low, int high) {
     std::istringstream in(line);
     std::array<long, 3> read{};
-    if (in >> read[0] >> read[1] >> read[2]) {
-        for (size_t i = 0; i < 3; ++i) {
-            values[i] = static_cast<int>(std::clamp<long>(read[i], low, high));
+    if (!(in >> read[0] >> read[1] >> read[2])) {
+        return;
+    }
+    for (const long v : read) {
+        if (v < low || v > high) {
+            return;
         }
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        values[i] = static_cast<int>(read[i]);
     }
 }
 
@@ -60,16 +66,16 @@ void NavPage::load(const std::filesystem::path& file) {
             }
         }
     }
+    // The approach record takes the nearest runway first, so that the sort finds it there.
     const Adaptation& a = theAdaptation();
-    for (int kind = 0; kind < navKindCount; ++kind) {
-        database(kind).sortbyrange(position_, a.MaxRange);
-    }
-    airports_.groups().reference = position_;
     Runway* runway = airports_.nearestrunway(position_, a.AptWarm, a.AptHot);
     if (runway != nullptr) {
         ils_.setapproach(*runway, a.Glideslope, a.Threshold);
     }
     lastrunway_ = runway;
+    for (int kind = 0; kind < navKindCount; ++kind) {
+        database(kind).sortbyrange(position_, a.MaxRange);
+    }
     for (int kind = 0; kind < navKindCount; ++kind) {
         navaid& db = database(kind);
         for (int line = 0; line < navLineCount; ++line) {

@@ -168,6 +168,9 @@ void NavPage::redraw(int line) {
     }
     v.upper.settext(upper, upperStart, upperEnd);
     v.lower.settext(lower, lowerStart, lowerEnd);
+    if (v.obsIcon.parent() == nullptr) {
+        return;  // not laid out: there is nothing to draw the icons into
+    }
     v.obsIcon.set(obsIcon(line), 0, Iconfig::onPanel);
     const int cls = classIcon(line);
     if (cls != 0) {
