@@ -1,5 +1,7 @@
 #include "shell/data_page.hpp"
 
+#include <algorithm>
+
 #include "display/message_line.hpp"
 
 namespace corvan {
@@ -38,6 +40,8 @@ void DataPage::handle(PanelCommand& command, PageId& page) {
             }
             settitle("DATA");
             text_ = describe ? describe() : std::string();
+            // The descriptions end their lines with CR LF; the page breaks at LF alone.
+            text_.erase(std::remove(text_.begin(), text_.end(), '\r'), text_.end());
             setlines(text_);
             scroll(0);
             shownFlag() = 1;

@@ -108,11 +108,14 @@ TEST_F(NavLineTest, IlsTakesItsCourseAndScalesBySixteen) {
     EXPECT_EQ(std::llabs(ilsLine.deviation), 16LL * (0x7FFFFFFF / 48));
 }
 
+// Within 0.1 NM only the side of the glide-slope height counts, even on the glide path.
 TEST_F(NavLineTest, GlideNeedlePinnedNearTheGlideSlope) {
     for (const double away : {0.0, 0.05, 0.099}) {
         GeoPoint p = ibcu().gspos;
         move(p, {degrees(270), static_cast<float>(away)});
-        ilsLine.update(p, ibcu().gsvalue + 500.0, obsOn);
+        const double onPath =
+            ibcu().gsvalue + std::tan(3.0 * 3.14159265358979 / 180) * away * 6076.1155;
+        ilsLine.update(p, onPath + 1, obsOn);
         EXPECT_EQ(ilsLine.glidetarget, 128) << away;
         ilsLine.update(p, ibcu().gsvalue, obsOn);
         EXPECT_EQ(ilsLine.glidetarget, -128) << away;
