@@ -20,7 +20,7 @@ std::size_t indexOf(SituElement e) {
 
 // Icons of the marker lamps, dark and lit, by lamp; the second set for the small font.
 constexpr int lampIcons[2][3][2] = {{{138, 155}, {139, 155}, {140, 155}},
-                                    {{198, 201}, {199, 201}, {200, 201}}};
+                                    {{198, 201}, {200, 201}, {199, 201}}};
 constexpr int barOnIcon = 234;
 constexpr int barOffIcon = 203;
 constexpr int pointerIcon = 143;
@@ -78,6 +78,13 @@ int Situ::createx() {
             return 0;
         }
     }
+    // Lines start plain and empty; the value boxes stay greyed until their first value.
+    for (int i = 0; i < situElementCount; ++i) {
+        const auto e = static_cast<SituElement>(i);
+        if (layout_[e].style == 0 && e != S::heightBar && e != S::port) {
+            show(e, "");
+        }
+    }
     show(S::gsLabel, "GS:");
     show(S::altLabel, "ALT:");
     show(S::vsLabel, "VS:");
@@ -91,6 +98,7 @@ int Situ::createx() {
     }
     show(S::rangeLine, rangeText(a.PortRange));
     setHeightBarLook();
+    updateHeightBar();
     showHeight();
     showWind();
     return 1;

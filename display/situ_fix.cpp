@@ -119,7 +119,11 @@ void Situ::tick() {
     blinkPhase_ = (blinkPhase_ + 1) % 4;
     for (std::size_t i = 0; i < lamps_.size(); ++i) {
         const bool lit = blinkPhase_ == 0 && (markerBits_ & (1 << i)) != 0;
+        const int before = lamps_[i].alternate();
         lamps_[i].setalt(lit ? 0 : 1);
+        if (lamps_[i].alternate() == before) {
+            lamps_[i].render(1);  // with the small font the port reaches under the lamps
+        }
     }
 }
 

@@ -19,6 +19,22 @@ struct ScriptedNav : NavSource {
     Angle variation() const override { return magnetic; }
     int knobMode() const override { return knob; }
     int markerBits(const GeoPoint&) override { return markers; }
+    std::string proposeRunwayName(const GeoPoint&) override { return "R25R"; }
+    void learnRunway(const GeoPoint& first, const GeoPoint& second, double altitude,
+                     const std::string& mark, const std::string& name) override {
+        ++learned;
+        learnedFrom = first;
+        learnedTo = second;
+        learnedAltitude = altitude;
+        learnedMark = mark;
+        learnedName = name;
+    }
+    int learned = 0;
+    GeoPoint learnedFrom;
+    GeoPoint learnedTo;
+    double learnedAltitude = 0;
+    std::string learnedMark;
+    std::string learnedName;
 };
 
 // The screen as the program lays it out: a 480 x 640 root with a frame of 5 and the

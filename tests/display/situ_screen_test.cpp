@@ -82,6 +82,25 @@ TEST_P(SituScreenTest, FlightScreens) {
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, SituScreenTest, testing::Values(0, 1));
 
+// The 6 x 8 font: smaller boxes, lamps and symbols, the same picture.
+TEST_F(SituScreenTest, SmallFontScreen) {
+    Adaptation& a = theAdaptation();
+    a.portrait = 1;
+    a.cxa = 6;
+    a.cya = 8;
+    a.fontdata = test::fontPath("ft6_8.bmp");
+    forgetLoadedFont();
+    loadFontOnce();
+    ASSERT_EQ(root.create(1, 0, 0, 480, 640, nullptr), 1);
+    ASSERT_EQ(situ.create(0, 0, 0, 470, 640 - 10 - (8 * 9 + 33), &root), 1);
+    setMessageLine(&situ);
+    root.Show(1, 1);
+    flyTurn(8);
+    situ.message("KEY BOUNCE");
+    ticks(1);
+    compareWithGolden(host.screen(), "situ_small_font");
+}
+
 class GpsViewScreenTest : public SituTest, public testing::WithParamInterface<int> {};
 
 TEST_P(GpsViewScreenTest, SkyPlotAndSentences) {

@@ -185,6 +185,9 @@ TEST_F(SituTest, WindCalculationAfterAFullSteadyCircle) {
     nav.knob = 1;
     press(command::rnav);  // head-wind display
     EXPECT_EQ(situ.wind().mode, SituWind::head);
+    EXPECT_EQ(textOf(S::wind1), " HEAD");  // 115 degrees seen from the bug at 30
+    EXPECT_EQ(textOf(S::wind2), "20 KT");
+    EXPECT_EQ(textOf(S::wind3), "085`");
     press(command::rnav);  // start
     EXPECT_EQ(textOf(S::wind1), " CALC");
     EXPECT_EQ(textOf(S::wind3), "360`");
@@ -201,6 +204,40 @@ TEST_F(SituTest, WindCalculationAfterAFullSteadyCircle) {
     EXPECT_EQ(situ.wind().mode, SituWind::manual);
     EXPECT_NEAR(situ.wind().vector.dist, 30, 0.5);
     EXPECT_NEAR(degreesOf(situ.wind().vector.dir), 0, 0.5);
+}
+
+TEST_F(SituTest, RunwayLearningStoresTheRunAfterASixthOfAMile) {
+    createSitu();
+    nav.knob = 1;
+    fly(100, 37.7, 121.8, 50, 250, 400);
+    fly(101, 37.7, 121.8, 50, 250, 400);
+    press(command::goTo);
+    EXPECT_TRUE(situ.learning());
+    EXPECT_EQ(textOf(S::wind1), "LEARN");
+    EXPECT_EQ(textOf(S::wind2), "RUNWAY");
+    EXPECT_EQ(textOf(S::wind3), "+25R");
+    fly(102, 37.7 + 0.1 / 60, 121.8, 50, 0, 410);  // 0.1 NM: not yet
+    EXPECT_EQ(nav.learned, 0);
+    fly(103, 37.7 + 0.2 / 60, 121.8, 50, 0, 420);
+    EXPECT_EQ(nav.learned, 1);
+    EXPECT_FALSE(situ.learning());
+    EXPECT_EQ(nav.learnedFrom, pointFromDegrees(37.7, -121.8));
+    EXPECT_EQ(nav.learnedName, "R25R");
+    EXPECT_EQ(nav.learnedMark, "+");
+    EXPECT_EQ(textOf(S::wind2), "GROUND");
+}
+
+TEST_F(SituTest, AnyButtonEndsRunwayLearningWithoutStoring) {
+    createSitu();
+    nav.knob = 1;
+    fly(100, 37.7, 121.8, 5, 250, 400);
+    fly(101, 37.7, 121.8, 5, 250, 400);
+    press(command::goTo);
+    EXPECT_EQ(textOf(S::wind3), "-25R");  // slow: the start of a run
+    press(command::goTo);                 // ends it and does nothing else
+    EXPECT_FALSE(situ.learning());
+    fly(102, 37.7 + 0.2 / 60, 121.8, 50, 0, 410);
+    EXPECT_EQ(nav.learned, 0);
 }
 
 TEST_F(SituTest, DamagedValuesMoveNothingAndNeverOverflow) {

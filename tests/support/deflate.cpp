@@ -87,7 +87,7 @@ class BitReader {
         if (at_ >= in_.size()) {
             return false;
         }
-        b = (in_[at_] >> used_) & 1u;
+        b = (static_cast<uint32_t>(in_[at_]) >> used_) & 1u;
         if (++used_ == 8) {
             used_ = 0;
             ++at_;
