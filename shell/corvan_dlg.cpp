@@ -157,6 +157,15 @@ void CorvanDlg::write(std::string_view text) {
     }
 }
 
+std::string CorvanDlg::dataText() const {
+    std::string text = "data";
+    const DataPage& page = root_.dataPage();
+    for (int i = 0; i < page.count(); ++i) {
+        text += " | " + page.getnote(i);
+    }
+    return text;
+}
+
 std::string CorvanDlg::stateText() const {
     // The nearest airport and runway, "-" until the first fix finds them.
     std::string airport = "-";

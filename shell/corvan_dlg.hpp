@@ -42,6 +42,8 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     // "page <PageId> view <ViewId> airport <ident> runway <name> message <last message>",
     // for outside senders.
     std::string stateText() const;
+    // "data" and the DATA page's lines, each after " | ", for outside senders.
+    std::string dataText() const;
 
   private:
     void drainLines();

@@ -87,7 +87,37 @@ ScreenRoot::ScreenRoot()
     handlers_[indexOf(PageId::intro)] = &intro_;
 }
 
+void ScreenRoot::createDataPages() {
+    const Adaptation& a = theAdaptation();
+    if (pageRoot_.create(1, 0, 0, a.cxb, a.cyb, nullptr) == 0) {
+        return;
+    }
+    const int b = pageRoot_.border();
+    const int h = a.cxa == 6 ? a.cya * 9 + 33 : a.cya * 6 + 99;
+    const int width = a.sidebyside != 0 ? a.cxb - 2 * b - 320 : a.cxb - 2 * b;
+    const int x = a.sidebyside != 0 ? 320 : 0;
+    const int y = a.sidebyside != 0 ? 0 : a.cyb - 2 * b - h;
+    dataPage_.create(2, x, y, width, h, &pageRoot_);
+    navPage_.create(2, x, y, width, h, &pageRoot_);
+    faaFilesPage_.create(2, x, y, width, h, &pageRoot_);
+}
+
+void ScreenRoot::showDataPage(PageId page, bool on) {
+    Item* figure = page == PageId::rnav       ? static_cast<Item*>(&navPage_)
+                   : page == PageId::data     ? static_cast<Item*>(&dataPage_)
+                   : page == PageId::faaFiles ? static_cast<Item*>(&faaFilesPage_)
+                                              : nullptr;
+    if (figure == nullptr || figure->parent() == nullptr) {
+        return;
+    }
+    figure->Show(on ? 1 : 0, 1);
+    if (on && page == PageId::faaFiles) {
+        faaFilesPage_.showlines();
+    }
+}
+
 bool ScreenRoot::create() {
+    createDataPages();
     navPage_.load();
     refreshSituTexts();
     // The select knob back and forth settles the RNAV page's selection.
@@ -193,6 +223,7 @@ void ScreenRoot::setPageShown(PageId page) {
     }
     if (shownPage_ != PageId::none && shownPage_ != PageId::noHandler) {
         pagePanel(shownPage_).show(false, true);
+        showDataPage(shownPage_, false);
     }
     shownPage_ = page;
     if (page == PageId::none || page == PageId::noHandler || page == PageId::leave) {
@@ -200,6 +231,7 @@ void ScreenRoot::setPageShown(PageId page) {
     }
     Panel& panel = pagePanel(page);
     panel.show(true, true);
+    showDataPage(page, true);
     if (listsLines(page)) {
         panel.showLines();
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/adaptation_page.hpp"
+#include "display/item.hpp"
 #include "gps/fix_sink.hpp"
 #include "gps/flight_display.hpp"
 #include "gps/flight_recorder.hpp"
@@ -64,6 +65,7 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     NavPage& navPage() { return navPage_; }
     const NavPage& navPage() const { return navPage_; }
     DataPage& dataPage() { return dataPage_; }
+    const DataPage& dataPage() const { return dataPage_; }
     FaaFilesPage& faaFilesPage() { return faaFilesPage_; }
 
     // Lets a page (or a test) take over a page number.
@@ -85,6 +87,10 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     void altitude(const GpsAltitudeFix& fix) override { altitudeFeet_ = fix.altitude; }
 
     PageHandler* handlerOf(PageId page);
+    // Until the screen root is a figure itself, the pages with navigation data are laid out
+    // on a root of their own, in the page area, and shown with their placeholders.
+    void createDataPages();
+    void showDataPage(PageId page, bool on);
     void refreshSituTexts() {}
 
     PlaceholderPanel intro_{"introduction"};
@@ -108,6 +114,7 @@ class ScreenRoot : private GpsPages, private StaleTicks, private FlightDisplay, 
     DataPage dataPage_;
     FaaFilesPage faaFilesPage_;
     double altitudeFeet_ = 0;
+    Item pageRoot_;
 
     std::array<PageHandler*, 17> handlers_{};
     PageId activePage_ = PageId::rnav;
