@@ -49,7 +49,7 @@ void CorvanDlg::onPaint() {
         portrait_ = theAdaptation().portrait == 1;
     }
     host_.setTitle("Corvan -");
-    host_.screen().fill(0);
+    // The screen bitmap holds what the figures drew: a repaint shows it as it is.
 }
 
 void CorvanDlg::onTimer(int id) {

@@ -96,6 +96,14 @@ std::string NavPage::statusText() const {
 
 void NavPage::handle(PanelCommand& command, PageId& page) {
     const int v = command.value;
+    // A select-knob step that changed the page reaches this page once more: the dispatch
+    // hands the same command to the new page, and the situation display hands it back here.
+    const bool echo = echoPending_ && command.code == command::selectKnob;
+    echoPending_ = false;
+    if (echo) {
+        page = selection_ < selectLineA ? PageId::situ : PageId::rnav;
+        return;
+    }
     NavLine* slot = current();
     switch (command.code) {
         case command::nav:
@@ -137,9 +145,12 @@ void NavPage::handle(PanelCommand& command, PageId& page) {
         case command::navId:
             page = PageId::flightPath;
             break;
-        case command::selectKnob:
+        case command::selectKnob: {
+            const PageId before = page;
             moveSelection(sign(v), page);
+            echoPending_ = page != before;
             break;
+        }
         case command::knob1:
             if (knobmode_ == knobName && slot != nullptr) {
                 changePrefix(*slot, v);

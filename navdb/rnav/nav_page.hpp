@@ -155,6 +155,7 @@ class NavPage : public Item, public PageHandler, public NavSource {
     double altitude_ = 0;
     double variationDegrees_ = 0;
     bool saved_ = false;
+    bool echoPending_ = false;
 
     Textfig title_;
     std::array<LineView, 3> views_;

@@ -133,21 +133,32 @@ TEST_F(NavPageTest, ApproachMarkersOnlyWhileALineShowsTheApproach) {
     EXPECT_EQ(page->fix(outer, 1000, 16), 4);
 }
 
+// One step of the knob moves one place, across the change of page in both directions.
 TEST_F(NavPageTest, SelectKnobMovesBetweenBugWindAndLines) {
     EXPECT_EQ(send(*page, command::selectKnob, -1), PageId::situ);
     EXPECT_EQ(page->statusText(), "Wind");
     EXPECT_EQ(page->knobMode(), 1);
     EXPECT_EQ(send(*page, command::selectKnob, -5), PageId::situ);
-    EXPECT_EQ(send(*page, command::selectKnob, -1), PageId::situ);
     EXPECT_EQ(page->selection(), selectBug);
     EXPECT_EQ(page->knobMode(), 0);
-    send(*page, command::selectKnob, 1);
+    EXPECT_EQ(send(*page, command::selectKnob, -1), PageId::situ);
+    EXPECT_EQ(send(*page, command::selectKnob, 1), PageId::situ);
     EXPECT_EQ(send(*page, command::selectKnob, 1), PageId::rnav);
+    EXPECT_EQ(page->statusText(), "A OBS off");
     for (int i = 0; i < 4; ++i) {
         send(*page, command::selectKnob, 1);
     }
     EXPECT_EQ(page->selection(), selectLast);
     EXPECT_EQ(page->statusText(), "C OBS off");
+}
+
+// The screen root's start: back and forth twice settles on line A.
+TEST_F(NavPageTest, SettlingSequenceEndsOnLineA) {
+    for (const int v : {-1, -1, 1, 1}) {
+        send(*page, command::selectKnob, v);
+    }
+    EXPECT_EQ(page->selection(), selectLineA);
+    EXPECT_EQ(active, PageId::rnav);
 }
 
 TEST_F(NavPageTest, ButtonsNameTheirPages) {
@@ -166,7 +177,8 @@ TEST_F(NavPageTest, KnobModesAndTheirStatusTexts) {
     send(*page, command::rnav);
     EXPECT_EQ(page->statusText(), "A DEFINE");
     // DATA remembers the mode; NAV comes back to OBS, then restores it.
-    send(*page, command::data);
+    EXPECT_EQ(send(*page, command::data), PageId::data);
+    active = PageId::rnav;  // the DATA page hands the NAV on
     send(*page, command::nav);
     EXPECT_EQ(page->knobmode(), knobDefine);
     send(*page, command::nav);

@@ -36,13 +36,32 @@ class RnavTest : public testing::Test, public MessageLine {
     }
     void message(const std::string& text) override { messages.push_back(text); }
 
-    // Hands a command to the page; returns the page it leaves active.
+    // Hands a command to the page as the screen root does, with the situation display
+    // handing on what it passes to the navigation page; returns the page left active.
     PageId send(NavPage& page, int code, int value = 0) {
         PanelCommand command{code, value};
-        PageId active = PageId::rnav;
-        page.handle(command, active);
+        PageId before = active;
+        deliver(page, command);
+        while (active != before && (active == PageId::rnav || active == PageId::situ)) {
+            before = active;
+            deliver(page, command);
+        }
         return active;
     }
+    void deliver(NavPage& page, PanelCommand& command) {
+        if (active != PageId::situ) {
+            page.handle(command, active);
+            return;
+        }
+        const int code = command.code;
+        if (code == command::nav || code == command::navData || code == command::navId ||
+            code == command::selectKnob) {
+            int next = static_cast<int>(active);
+            page.button(code, command.value, next);
+            active = static_cast<PageId>(next);
+        }
+    }
+    PageId active = PageId::rnav;
     std::filesystem::path selfile() const { return scratch / "selfile.dat"; }
 
     std::filesystem::path scratch;
