@@ -17,10 +17,11 @@ namespace corvan::test {
 // The small database of the navdb tests around Hyannis (KHYA with runways 06 and 24, the
 // HYA VOR, the IBCU ILS), a scratch folder for selection files and the pilot's messages.
 class RnavTest : public testing::Test, public MessageLine {
-  protected:
+  public:
     static std::filesystem::path fixtures() {
         return std::filesystem::path(CORVAN_SOURCE_DIR) / "tests" / "navdb" / "fixtures";
     }
+  protected:
     void SetUp() override {
         saved_ = theAdaptation();
         setMessageLine(this);
