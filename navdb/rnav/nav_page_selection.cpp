@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "config/adaptation.hpp"
@@ -11,6 +10,7 @@ namespace corvan {
 namespace {
 
 constexpr size_t selectionLineBound = 499;
+constexpr size_t maxSelectionFileBytes = 64 * 1024;
 // Off Cape Cod, where the program starts without a selection file.
 constexpr GeoPoint defaultPosition{0x1DA4AE1D, static_cast<int32_t>(0xCE3A324Fu)};
 
@@ -38,8 +38,9 @@ void NavPage::load(const std::filesystem::path& file) {
     position_ = defaultPosition;
     shownkind_ = {kindVor, kindVor, kindVor};
     obsmode_ = {obsOff, obsOff, obsOff};
-    if (const auto found = findExistingFile(file)) {
-        std::ifstream in(*found);
+    // Eighteen short lines; anything far beyond that is not a selection file.
+    if (const auto contents = readExistingFile(file, maxSelectionFileBytes)) {
+        std::istringstream in(*contents);
         std::string line;
         if (std::getline(in, line)) {
             std::istringstream words(line);
