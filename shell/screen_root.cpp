@@ -288,7 +288,9 @@ void ScreenRoot::position(const GpsFix& fix) {
     lastFix_ = fix;
     if (std::isfinite(fix.latitude) && std::isfinite(fix.longitude) &&
         std::isfinite(fix.variation)) {
-        // The receiver gives west positive; positions are held east positive.
+        // Until the situation display takes the fixes (it hands each to the navigation page
+        // itself), the RNAV page follows them here. The receiver gives west positive;
+        // positions are held east positive.
         navPage_.fix(pointFromDegrees(fix.latitude, -fix.longitude), altitudeFeet_, fix.variation);
     }
 }
