@@ -59,6 +59,16 @@ ScreenRoot::ScreenRoot()
             page = PageId::rnav;
         }
     });
+    // The pages the RNAV page leads to that are still to come give the way back with NAV.
+    const auto navBack = [](PanelCommand& command, PageId& page) {
+        if (command.code == command::nav) {
+            page = PageId::rnav;
+        }
+    };
+    pathPanic_ = PlaceholderPanel("path panic bug land", navBack);
+    gotoMenu_ = PlaceholderPanel("goto menu", navBack);
+    flightPath_ = PlaceholderPanel("flight path", navBack);
+    snapshot_ = PlaceholderPanel("snapshot", navBack);
     // Until the situation display is in, its page hands the buttons it passes on to the
     // RNAV page, as the real one does.
     situ_ = PlaceholderPanel("situation display", [](PanelCommand& command, PageId& page) {
