@@ -209,9 +209,8 @@ void litLamp(Pad& pad, int size) {
 }
 
 void pointer(Pad& pad) {
-    // An arrow pointing right within 28 x 12.
-    pad.fill({{0, 4}, {18, 4}, {18, 7}, {0, 7}}, black);
-    pad.fill({{17, 0}, {27, 5.5}, {17, 11}}, black);
+    // Within 28 x 12, under the track box: a wedge pointing down at the compass card.
+    pad.fill({{6, 0}, {21, 0}, {13.5, 11}}, black);
 }
 
 void barSwitch(Pad& pad, bool on) {

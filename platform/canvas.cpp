@@ -148,30 +148,69 @@ void Canvas::fillRect(int left, int top, int right, int bottom, Colour colour) {
     }
 }
 
-template <typename Member>
-void Canvas::drawShape(int left, int top, int right, int bottom, Member member) {
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (!member(x, y)) {
-                continue;
-            }
-            const bool edge =
-                !member(x - 1, y) || !member(x + 1, y) || !member(x, y - 1) || !member(x, y + 1);
-            if (!edge && !brush_.hollow) {
-                plot(x, y, brush_.colour);
+template <typename Visit>
+void Canvas::forEachEdgeRun(const std::vector<RowSpan>& rows, std::size_t i, Visit visit) {
+    constexpr RowSpan none{1, 0};
+    const RowSpan& row = rows[i];
+    if (row.first > row.last) {
+        return;
+    }
+    const RowSpan& up = i > 0 ? rows[i - 1] : none;
+    const RowSpan& down = i + 1 < rows.size() ? rows[i + 1] : none;
+    // Inside: all four neighbours belong, so the left and right ones and those above and
+    // below, which the neighbour rows' spans decide.
+    const int innerFirst = std::max({row.first + 1, up.first, down.first});
+    const int innerLast = std::min({row.last - 1, up.last, down.last});
+    if (innerFirst > innerLast) {
+        visit(row.first, row.last);
+        return;
+    }
+    if (row.first < innerFirst) {
+        visit(row.first, innerFirst - 1);
+    }
+    if (innerLast < row.last) {
+        visit(innerLast + 1, row.last);
+    }
+}
+
+void Canvas::drawSpans(int top, const std::vector<RowSpan>& rows) {
+    constexpr RowSpan none{1, 0};
+    if (!brush_.hollow) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const RowSpan& row = rows[i];
+            const RowSpan& up = i > 0 ? rows[i - 1] : none;
+            const RowSpan& down = i + 1 < rows.size() ? rows[i + 1] : none;
+            const int innerFirst = std::max({row.first + 1, up.first, down.first});
+            const int innerLast = std::min({row.last - 1, up.last, down.last});
+            const int y = top + static_cast<int>(i);
+            if (innerFirst <= innerLast) {
+                fillRect(innerFirst, y, innerLast + 1, y + 1, brush_.colour);
             }
         }
     }
     // The outline last, so a wide pen covers the brush where they meet.
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (member(x, y) && (!member(x - 1, y) || !member(x + 1, y) || !member(x, y - 1) ||
-                                 !member(x, y + 1))) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int y = top + static_cast<int>(i);
+        forEachEdgeRun(rows, i, [&](int first, int last) {
+            for (int x = first; x <= last; ++x) {
                 stamp(x, y);
             }
-        }
+        });
     }
 }
+
+namespace {
+
+std::vector<Canvas::RowSpan> ellipseRows(const EllipseShape& shape) {
+    std::vector<Canvas::RowSpan> rows;
+    rows.reserve(static_cast<std::size_t>(shape.bottom() - shape.top()));
+    for (int y = shape.top(); y < shape.bottom(); ++y) {
+        rows.push_back({shape.first(y), shape.last(y)});
+    }
+    return rows;
+}
+
+}  // namespace
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
     if (right < left) {
@@ -180,8 +219,8 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     if (bottom < top) {
         std::swap(top, bottom);
     }
-    drawShape(left, top, right, bottom,
-              [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; });
+    drawSpans(top, std::vector<RowSpan>(static_cast<std::size_t>(bottom - top),
+                                        RowSpan{left, right - 1}));
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
@@ -189,8 +228,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     if (shape.empty()) {
         return;
     }
-    drawShape(std::min(left, right), shape.top(), std::max(left, right), shape.bottom(),
-              [&](int x, int y) { return shape.contains(x, y); });
+    drawSpans(shape.top(), ellipseRows(shape));
 }
 
 void Canvas::arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
@@ -200,14 +238,16 @@ void Canvas::arc(int left, int top, int right, int bottom, int startX, int start
         return;
     }
     const Sweep sweep = sweepOf(shape, startX, startY, endX, endY);
-    for (int y = shape.top(); y < shape.bottom(); ++y) {
-        for (int x = shape.first(y); x <= shape.last(y); ++x) {
-            const bool edge = !shape.contains(x - 1, y) || !shape.contains(x + 1, y) ||
-                              !shape.contains(x, y - 1) || !shape.contains(x, y + 1);
-            if (edge && sweep.contains(screenAngle(shape.centreX(), shape.centreY(), x, y))) {
-                stamp(x, y);
+    const std::vector<RowSpan> rows = ellipseRows(shape);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int y = shape.top() + static_cast<int>(i);
+        forEachEdgeRun(rows, i, [&](int first, int last) {
+            for (int x = first; x <= last; ++x) {
+                if (sweep.contains(screenAngle(shape.centreX(), shape.centreY(), x, y))) {
+                    stamp(x, y);
+                }
             }
-        }
+        });
     }
 }
 
@@ -235,14 +275,21 @@ void Canvas::chord(int left, int top, int right, int bottom, int startX, int sta
         return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
     };
     const bool arcPositive = side(mx, my) >= 0;
-    drawShape(std::min(left, right), shape.top(), std::max(left, right), shape.bottom(),
-              [&](int x, int y) {
-                  if (!shape.contains(x, y)) {
-                      return false;
-                  }
-                  const double s = side(x, y);
-                  return arcPositive ? s >= -1e-9 : s <= 1e-9;
-              });
+    // A row of the ellipse cut by a straight line is still one run.
+    std::vector<RowSpan> rows = ellipseRows(shape);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int y = shape.top() + static_cast<int>(i);
+        RowSpan kept{1, 0};
+        for (int x = rows[i].first; x <= rows[i].last; ++x) {
+            const double s = side(x, y);
+            if (arcPositive ? s >= -1e-9 : s <= 1e-9) {
+                kept.first = kept.first > kept.last ? x : kept.first;
+                kept.last = x;
+            }
+        }
+        rows[i] = kept;
+    }
+    drawSpans(shape.top(), rows);
 }
 
 void Canvas::blit(int x, int y, int width, int height, const Bitmap& source, int sourceX,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/bitmap.hpp"
 
 namespace corvan {
@@ -32,6 +35,12 @@ enum class BlitMode { copy, sourceAnd };
 // white brush.
 class Canvas {
   public:
+    // One row of a convex shape, first to last inclusive; empty when first > last.
+    struct RowSpan {
+        int first;
+        int last;
+    };
+
     explicit Canvas(Bitmap& target);
 
     Bitmap& target() { return target_; }
@@ -82,10 +91,13 @@ class Canvas {
     void plot(int x, int y, Colour colour);
     // One point of the pen's path: a pixel, or a round spot for a wide pen.
     void stamp(int x, int y);
-    // Draws the outline (member pixels with a 4-neighbour outside) with the pen and fills
-    // the rest with the brush. member(x, y) decides membership within the box.
-    template <typename Member>
-    void drawShape(int left, int top, int right, int bottom, Member member);
+    // Fills a shape given as one span per row of [top, bottom) with the brush and draws its
+    // outline (the pixels with a 4-neighbour outside the shape) with the pen. Only the
+    // spans are visited, never the whole bounding box.
+    void drawSpans(int top, const std::vector<RowSpan>& rows);
+    // The outline pixels of row index i of a shape: one or two runs of its span.
+    template <typename Visit>
+    static void forEachEdgeRun(const std::vector<RowSpan>& rows, std::size_t i, Visit visit);
 
     Bitmap& target_;
     int clipLeft_ = 0;

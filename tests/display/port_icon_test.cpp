@@ -176,6 +176,26 @@ TEST_F(IconTest, ShowsTheChosenCellAndPlacesWithoutBackground) {
     EXPECT_GT(drawn, 0);
 }
 
+TEST_F(IconTest, TrackPointerPointsDown) {
+    Iconfig pointer;
+    ASSERT_EQ(pointer.create(Item::noSurfaceStyle, 0, 0, 28, 12, &root), 1);
+    pointer.set(143, 0, Iconfig::onPanel);
+    const Bitmap& cells = *pointer.surface();
+    const auto inkInRow = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < 28; ++x) {
+            count += cells.pixel(x, y) == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    // Widest at the top, narrowing to the tip at the bottom, centred.
+    EXPECT_GT(inkInRow(0), 10);
+    EXPECT_GT(inkInRow(0), inkInRow(6));
+    EXPECT_GT(inkInRow(6), inkInRow(10));
+    EXPECT_GT(inkInRow(10), 0);
+    EXPECT_EQ(cells.pixel(13, 10), 0u);
+}
+
 TEST_F(IconTest, SetaltSwitchesCellAndRedraws) {
     Iconfig icon;
     ASSERT_EQ(icon.create(Item::noSurfaceStyle, 100, 100, 32, 32, &root), 1);

@@ -1,5 +1,7 @@
 #include "platform/canvas.hpp"
 
+#include "platform/ellipse_shape.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,6 +129,32 @@ TEST(Canvas, EvenEllipseAndHollowBrush) {
     canvas.selectBrush(Brush::none());
     canvas.ellipse(0, 0, 4, 4);
     EXPECT_EQ(picture(bitmap), (std::vector<std::string>{".##.", "#..#", "#..#", ".##."}));
+}
+
+// The outline of a shape is every member pixel with a 4-neighbour outside, the rest is the
+// brush: checked pixel by pixel against the ellipse's membership for boxes of odd and even,
+// thin and wide sizes.
+TEST(Canvas, EllipseOutlineAndFillFollowTheMembership) {
+    for (int w = 1; w <= 26; w += 5) {
+        for (int h = 1; h <= 26; h += 3) {
+            Bitmap bitmap(30, 30, paper);
+            Canvas canvas(bitmap);
+            canvas.selectBrush(Brush::solid(paint));
+            canvas.ellipse(2, 1, 2 + w, 1 + h);
+            const EllipseShape shape(2, 1, 2 + w, 1 + h);
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 30; ++x) {
+                    const bool member = shape.contains(x, y);
+                    const bool edge =
+                        member && (!shape.contains(x - 1, y) || !shape.contains(x + 1, y) ||
+                                   !shape.contains(x, y - 1) || !shape.contains(x, y + 1));
+                    const Colour expected = !member ? paper : edge ? ink : paint;
+                    ASSERT_EQ(bitmap.pixel(x, y), expected)
+                        << w << " x " << h << " at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(Canvas, ArcRunsCounterClockwiseFromStartToEnd) {
