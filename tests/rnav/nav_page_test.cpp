@@ -106,7 +106,7 @@ TEST_F(NavPageTest, IlsSlotFollowsTheApproachRecord) {
 
 TEST_F(NavPageTest, DerivedIlsPointGivesWayToTheApproachRecord) {
     std::ofstream out(selfile());
-    out << "0 0\n4 4 4\n1 1 1\n";
+    out << "497331741 -835046833\n4 4 4\n1 1 1\n";  // off Chatham
     for (int i = 0; i < 12; ++i) {
         out << "\n";
     }
@@ -339,6 +339,21 @@ TEST_F(NavPageTest, HeaderLinesOfTheSixFiles) {
     EXPECT_EQ(lines[3].rfind("FIX", 0), 0u);
     EXPECT_EQ(lines[4].rfind("ILS", 0), 0u);
     EXPECT_EQ(lines[5].rfind("MARKER", 0), 0u);
+}
+
+}  // namespace
+}  // namespace corvan
+
+namespace corvan {
+namespace {
+
+using FreshPageTest = test::RnavTest;
+
+TEST_F(FreshPageTest, AFixBeforeTheSelectionsFindsTheRunwayToo) {
+    NavPage fresh(fixtures());
+    fresh.fix(khya24, 600, 16);
+    ASSERT_NE(fresh.lastrunway(), nullptr);
+    EXPECT_STREQ(fresh.lastrunway()->name, "24");
 }
 
 }  // namespace
