@@ -32,8 +32,8 @@ class NavLine {
     // Holds a record (the old one is let go, not dropped); the needles restart from 0; an ILS
     // takes its course as OBS course, other kinds take the bearing at the next update.
     void hold(NavRecord* record);
-    // The needle targets from the aircraft (scale, from flag,
-    // glide slope). obsmode is the line's; altitude in feet.
+    // The needle targets seen from the aircraft: scale, from flag and glide slope. obsmode
+    // is the line's; altitude in feet.
     void update(const GeoPoint& aircraft, double altitudeFeet, int obsmode);
     // Turns the OBS course by s * |s| degrees and puts the needle there at once.
     void turnObs(int steps);
