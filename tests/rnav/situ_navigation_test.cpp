@@ -117,3 +117,31 @@ TEST_F(SituNavigationTest, RunwayOutlinesOfTheAirportLine) {
 
 }  // namespace
 }  // namespace corvan
+
+namespace corvan {
+namespace {
+
+// The knob mode marks the texts it changes, on the selected line only.
+TEST_F(SituNavigationTest, MarksOfTheKnobModes) {
+    fly(2, 41.55, 70.40, 30, 2500);
+    EXPECT_EQ(page->upperText(0).markStart(), 0);  // OBS: the course
+    EXPECT_EQ(page->upperText(0).markEnd(), 5);
+    EXPECT_EQ(page->upperText(1).markStart(), -1);
+    command(command::id);
+    EXPECT_EQ(page->upperText(0).text().substr(6, 7), "VOR HYA");
+    EXPECT_EQ(page->upperText(0).markStart(), 6);  // NAME: kind and identifier
+    EXPECT_EQ(page->upperText(0).markEnd(), 13);
+    command(command::knob1, 1);  // one letter of the identifier
+    EXPECT_EQ(page->upperText(0).markEnd(), 11);
+    command(command::nav);
+    command(command::rnav);
+    EXPECT_EQ(page->lowerText(0).markStart(), 0);  // RNAV: offset distance and radial
+    EXPECT_EQ(page->lowerText(0).markEnd(), 12);
+    command(command::rnav);
+    EXPECT_EQ(page->lowerText(0).markStart(), 13);  // DEFINE: the position
+    EXPECT_EQ(page->lowerText(2).markStart(), -1);
+    EXPECT_EQ(page->statusText(), "A DEFINE");
+}
+
+}  // namespace
+}  // namespace corvan
