@@ -365,7 +365,7 @@ Runway* AirportDb::nearestrunway(const GeoPoint& position) {
         nearestSource_ = n;
     }
     if (nearestRecord_->runways == nullptr) {
-        showMessage("NULL runway in update");
+        databaseMessage("NULL runway in update");
         return nullptr;
     }
     Runway* best = nullptr;

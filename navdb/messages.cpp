@@ -17,7 +17,7 @@ DatabaseExitHook& exitHook() {
 
 }  // namespace
 
-void showMessage(const std::string& text) {
+void databaseMessage(const std::string& text) {
     if (Host* host = currentHost()) {
         host->messageBox(text);
     } else {
@@ -28,7 +28,7 @@ void showMessage(const std::string& text) {
 void showMessageOnce(bool& shown, const std::string& text) {
     if (!shown) {
         shown = true;
-        showMessage(text);
+        databaseMessage(text);
     }
 }
 
@@ -37,7 +37,7 @@ void setDatabaseExitHook(DatabaseExitHook hook) {
 }
 
 void failDatabase(const std::string& message) {
-    showMessage(message);
+    databaseMessage(message);
     if (exitHook()) {
         exitHook()(0);
     } else {

@@ -6,7 +6,7 @@
 namespace corvan {
 
 // Shows a message box through the current host (stderr when there is none).
-void showMessage(const std::string& text);
+void databaseMessage(const std::string& text);
 
 // Shows text only the first time this flag is met in the run.
 void showMessageOnce(bool& shown, const std::string& text);

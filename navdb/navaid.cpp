@@ -39,7 +39,7 @@ void navaid::drop(NavRecord*) {
 
 NavRecord* navaid::aptimport(const std::string&, const std::string&, uint16_t, float, Angle,
                              double) {
-    showMessage("aptimport in navaid");
+    databaseMessage("aptimport in navaid");
     return nullptr;
 }
 

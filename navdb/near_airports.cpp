@@ -37,7 +37,7 @@ void NearAirports::release(NearAirportEntry* entry) {
         entry->airport->groupEntry = nullptr;
     }
     if (!removeEntry(entry)) {
-        showMessage("Release1");
+        databaseMessage("Release1");
     }
     delete entry;
 }

@@ -46,6 +46,9 @@ std::string answerControlLine(std::string_view line, CorvanDlg& window, Host& ho
     if (word == "state" && rest.empty()) {
         return window.stateText();
     }
+    if (word == "data" && rest.empty()) {
+        return window.dataText();
+    }
     if (word == "screenshot") {
         if (rest.empty()) {
             return "error screenshot needs a file name";

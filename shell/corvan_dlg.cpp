@@ -160,9 +160,28 @@ void CorvanDlg::write(std::string_view text) {
     }
 }
 
+std::string CorvanDlg::dataText() const {
+    std::string text = "data";
+    const DataPage& page = root_.dataPage();
+    for (int i = 0; i < page.count(); ++i) {
+        text += " | " + page.getnote(i);
+    }
+    return text;
+}
+
 std::string CorvanDlg::stateText() const {
+    // The nearest airport and runway, "-" until the first fix finds them.
+    std::string airport = "-";
+    std::string runway = "-";
+    if (const Runway* nearest = root_.navPage().lastrunway()) {
+        runway = nearest->name[0] != '\0' ? nearest->name : "-";
+        if (nearest->airport != nullptr && nearest->airport->ident[0] != '\0') {
+            airport = nearest->airport->ident;
+        }
+    }
     return "page " + std::to_string(static_cast<int>(root_.activePage())) + " view " +
-           std::to_string(static_cast<int>(root_.view())) + " message " + lastMessage();
+           std::to_string(static_cast<int>(root_.view())) + " airport " + airport + " runway " +
+           runway + " message " + lastMessage();
 }
 
 }  // namespace corvan

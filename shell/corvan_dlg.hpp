@@ -39,8 +39,11 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     LineRing& lineRing() { return ring_; }
     bool replaying() { return root_.replay().running(); }
     bool closed() const { return closed_; }
-    // "page <PageId> view <ViewId> message <last message>", for outside senders.
+    // "page <PageId> view <ViewId> airport <ident> runway <name> message <last message>",
+    // for outside senders.
     std::string stateText() const;
+    // "data" and the DATA page's lines, each after " | ", for outside senders.
+    std::string dataText() const;
 
   private:
     void drainLines();

@@ -32,23 +32,31 @@ ScreenRoot::ScreenRoot() {
     const auto set = [this](PageId page, Item& figure, PageHandler& handler) {
         slot(page) = {&figure, &handler};
     };
-    set(PageId::rnav, rnav_, rnav_);
-    slot(PageId::situ) = {&rnav_, &situ_};  // the RNAV page stays the panel
+    set(PageId::rnav, navPage_, navPage_);
+    slot(PageId::situ) = {&navPage_, &situ_};  // the RNAV page stays the panel
     set(PageId::flightPath, flightPath_, flightPath_);
     set(PageId::adaptation, adaptation_, adaptation_);
     set(PageId::options, options_, options_);
     set(PageId::pathPanic, pathPanic_, pathPanic_);
     set(PageId::gotoMenu, gotoMenu_, gotoMenu_);
-    set(PageId::data, data_, data_);
+    set(PageId::data, dataPage_, dataPage_);
     set(PageId::patternSetup, patternSetup_, patternSetup_);
     set(PageId::snapshot, snapshot_, snapshot_);
     set(PageId::fileList, fileList_, fileList_);
-    set(PageId::faaFiles, faaFiles_, faaFiles_);
+    set(PageId::faaFiles, faaFilesPage_, faaFilesPage_);
     set(PageId::savedFiles, savedFiles_, savedFiles_);
     set(PageId::intro, intro_, intro_);
 
     options_.showRange = [this](const std::string&) { situ_.showRange(theAdaptation().PortRange); };
     gotoMenu_.patternSetup = &patternSetup_;
+    options_.saveSelections = [this] { navPage_.save(); };
+    navPage_.links.showRange = [this](int range) { situ_.showRange(range); };
+    navPage_.links.situCommand = [this](PanelCommand& command) {
+        PageId page = PageId::situ;
+        situ_.handle(command, page);
+    };
+    dataPage_.describe = [this] { return navPage_.info(); };
+    faaFilesPage_.headers = [this] { return navPage_.headerLines(); };
     skyPlot_.setData(&parser_.skyPlot());
     sentences_.setLog(&parser_.sentences());
 }
@@ -62,13 +70,13 @@ int ScreenRoot::createx() {
     const int pageX = sideBySide ? 320 : 0;
     const int pageY = sideBySide ? 0 : logicalHeight_ - inner - panelHeight;
     const int pageWidth = sideBySide ? logicalWidth_ - inner - 320 : logicalWidth_ - inner;
-    for (Item* page :
-         {static_cast<Item*>(&snapshot_), static_cast<Item*>(&data_), static_cast<Item*>(&rnav_),
-          static_cast<Item*>(&flightPath_), static_cast<Item*>(&patternSetup_),
-          static_cast<Item*>(&adaptation_), static_cast<Item*>(&pathPanic_),
-          static_cast<Item*>(&gotoMenu_), static_cast<Item*>(&options_),
-          static_cast<Item*>(&fileList_), static_cast<Item*>(&faaFiles_),
-          static_cast<Item*>(&savedFiles_), static_cast<Item*>(&intro_)}) {
+    for (Item* page : {static_cast<Item*>(&snapshot_), static_cast<Item*>(&dataPage_),
+                       static_cast<Item*>(&navPage_), static_cast<Item*>(&flightPath_),
+                       static_cast<Item*>(&patternSetup_), static_cast<Item*>(&adaptation_),
+                       static_cast<Item*>(&pathPanic_), static_cast<Item*>(&gotoMenu_),
+                       static_cast<Item*>(&options_), static_cast<Item*>(&fileList_),
+                       static_cast<Item*>(&faaFilesPage_), static_cast<Item*>(&savedFiles_),
+                       static_cast<Item*>(&intro_)}) {
         if (page->create(2, pageX, pageY, pageWidth, panelHeight, this) == 0) {
             return 0;
         }
@@ -84,6 +92,7 @@ int ScreenRoot::createx() {
     }
     setMessageLine(&situ_);
 
+    navPage_.load();
     situ_.refreshTexts();
     // The select knob back and forth settles the RNAV page's selection.
     dispatch(command::selectKnob, -1);

@@ -13,7 +13,10 @@
 #include "gps/flight_replay.hpp"
 #include "gps/gps_pages.hpp"
 #include "gps/sentence_parser.hpp"
+#include "navdb/rnav/nav_page.hpp"
 #include "shell/adaptation_text_page.hpp"
+#include "shell/data_page.hpp"
+#include "shell/faa_files_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/options_page.hpp"
@@ -57,6 +60,12 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     Item& viewFigure(ViewId view);
 
     Situ& situ() { return situ_; }
+    // The RNAV page with the databases, and the two pages that show their data.
+    NavPage& navPage() { return navPage_; }
+    const NavPage& navPage() const { return navPage_; }
+    DataPage& dataPage() { return dataPage_; }
+    const DataPage& dataPage() const { return dataPage_; }
+    FaaFilesPage& faaFilesPage() { return faaFilesPage_; }
     SentenceParser& parser() { return parser_; }
     FlightRecorder& recorder() { return recorder_; }
     FlightReplay& replay() { return replay_; }
@@ -78,16 +87,16 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
 
     // The pages and views, in the order the program builds them.
     IntroPage intro_;
-    PlaceholderPage faaFiles_{"FAA FILES"};
+    FaaFilesPage faaFilesPage_;
     PlaceholderPage patternSetup_{"PATTERN SETUP"};
     Situ situ_;
-    RnavPlaceholderPage rnav_;
+    NavPage navPage_;
     SkyPlotPage skyPlot_;
     SentencePage sentences_;
     OptionsPage options_;
     PlaceholderPage pathPanic_{"PATH PANIC BUG LAND"};
     GotoMenu gotoMenu_;
-    PlaceholderPage data_{"DATA"};
+    DataPage dataPage_;
     PlaceholderPage flightPath_{"FLIGHT PATH"};
     PlaceholderPage fileList_{"FILE LIST"};
     PlaceholderPage savedFiles_{"SAVED FILES"};

@@ -119,7 +119,7 @@ TEST_F(CorvanDlgTest, ControlLines) {
     }
     EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{36, 0}, {25, -3}}));
     showMessage("KEY BOUNCE");
-    EXPECT_EQ(answerControlLine("state", window, host), "page 15 view 1 message KEY BOUNCE");
+    EXPECT_EQ(answerControlLine("state", window, host), "page 15 view 1 airport KCQX runway 06 message KEY BOUNCE");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "config/adaptation.hpp"
 #include "display/message_line.hpp"
+#include "shell/data_page.hpp"
 #include "shell/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
 
@@ -158,6 +159,60 @@ TEST_F(ScreenRootTest, BrightnessKnobStepsAndItsEnd) {
     root.dispatch(command::brightness, 0);
     EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{command::reform, 0}}));
     theAdaptation() = Adaptation{};
+}
+
+}  // namespace
+}  // namespace corvan
+
+namespace corvan {
+namespace {
+
+// The RNAV page, the DATA page and the FAA FILES page on the demo database.
+class ScreenRootPagesTest : public ::testing::Test {
+  protected:
+    ScreenRootPagesTest() {
+        setCurrentHost(&host);
+        DataPage::shownFlag() = 0;
+    }
+    ~ScreenRootPagesTest() override {
+        DataPage::shownFlag() = 0;
+        setCurrentHost(nullptr);
+    }
+    test::FakeHost host;
+    ScreenRoot root;
+};
+
+TEST_F(ScreenRootPagesTest, StartsOnLineAAndDataDescribesItsPoint) {
+    ASSERT_EQ(root.create(1, 0, 0, 480, 640, nullptr), 1);
+    EXPECT_EQ(root.activePage(), PageId::rnav);
+    EXPECT_EQ(root.navPage().selection(), selectLineA);
+    EXPECT_EQ(root.navPage().statusText(), "A OBS off");
+    root.dispatch(command::data, 0);
+    EXPECT_EQ(root.activePage(), PageId::data);
+    ASSERT_GT(root.dataPage().count(), 0);
+    EXPECT_EQ(root.dataPage().getnote(0).rfind("VOR - ", 0), 0u) << root.dataPage().getnote(0);
+    root.dispatch(command::data, 0);
+    EXPECT_EQ(root.activePage(), PageId::rnav);
+}
+
+TEST_F(ScreenRootPagesTest, BugAndWindGoToTheSituationDisplayAndBack) {
+    ASSERT_EQ(root.create(1, 0, 0, 480, 640, nullptr), 1);
+    root.dispatch(command::selectKnob, -1);
+    EXPECT_EQ(root.activePage(), PageId::situ);
+    EXPECT_EQ(root.navPage().statusText(), "Wind");
+    root.dispatch(command::selectKnob, 1);
+    EXPECT_EQ(root.activePage(), PageId::rnav);
+    EXPECT_EQ(root.navPage().statusText(), "A OBS off");
+}
+
+TEST_F(ScreenRootPagesTest, FaaFilesListsTheSixHeaders) {
+    ASSERT_EQ(root.create(1, 0, 0, 480, 640, nullptr), 1);
+    PanelCommand command{command::goTo, 0};
+    PageId page = PageId::faaFiles;
+    root.faaFilesPage().handle(command, page);
+    ASSERT_EQ(root.faaFilesPage().count(), 6);
+    EXPECT_EQ(root.faaFilesPage().getnote(0).rfind("APT", 0), 0u);
+    EXPECT_EQ(root.faaFilesPage().getnote(5).rfind("MARKER", 0), 0u);
 }
 
 }  // namespace
