@@ -4,9 +4,9 @@
 #include "display/my_mem.hpp"
 #include "display/nav_source.hpp"
 #include "display/situ_texts.hpp"
-#include "gps/text_format.hpp"
 #include "navdb/nav_texts.hpp"
 #include "platform/host.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -6,7 +6,7 @@
 #include "display/nav_source.hpp"
 #include "display/path_source.hpp"
 #include "display/situ.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 #include "shell/panel_command.hpp"
 
 namespace corvan {

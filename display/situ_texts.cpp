@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gps/text_format.hpp"
 #include "navdb/nav_texts.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -2,7 +2,7 @@
 
 #include "gps/nmea_number.hpp"
 #include "gps/nmea_tokenizer.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "gps/nmea_number.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -1,6 +1,6 @@
 #include "gps/nmea_checksum.hpp"
 
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

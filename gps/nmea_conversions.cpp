@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "gps/nmea_number.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -1,6 +1,6 @@
 #include "gps/receiver_port.hpp"
 
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -1,6 +1,6 @@
 #include "navdb/nav_texts.hpp"
 
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 
 #include <cctype>
 #include <cmath>

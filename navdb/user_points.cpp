@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -5,7 +5,7 @@
 
 #include "config/adaptation.hpp"
 #include "display/message_line.hpp"
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -5,7 +5,7 @@
 #include "display/message_line.hpp"
 #include "display/path_source.hpp"
 #include "navdb/rnav/nav_page.hpp"
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan {
 

@@ -12,7 +12,7 @@
 #include "gps/next_file_name.hpp"
 #include "gps/nmea_checksum.hpp"
 #include "gps/sentence_parser.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 #include "tests/gps/gps_test_links.hpp"
 
 namespace corvan {

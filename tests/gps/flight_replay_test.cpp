@@ -10,7 +10,7 @@
 #include "config/adaptation.hpp"
 #include "display/message_line.hpp"
 #include "gps/flight_recorder.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 #include "tests/gps/gps_test_links.hpp"
 #include "tests/support/fake_host.hpp"
 

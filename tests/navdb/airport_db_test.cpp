@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 #include "tests/navdb/navdb_test_support.hpp"
 
 namespace corvan {

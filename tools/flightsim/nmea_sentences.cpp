@@ -4,7 +4,7 @@
 
 #include "gps/gps_fix.hpp"
 #include "gps/nmea_checksum.hpp"
-#include "gps/text_format.hpp"
+#include "platform/text_format.hpp"
 
 namespace corvan::flightsim {
 

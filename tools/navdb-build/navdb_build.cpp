@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "navdb/geodesy.hpp"
-#include "navdb/text_format.hpp"
+#include "platform/text_format.hpp"
 #include "tools/navdb-build/airac_cycle.hpp"
 #include "tools/navdb-build/lst_writer.hpp"
 #include "tools/navdb-build/xplane_reader.hpp"
