@@ -1,6 +1,8 @@
 import os
 import select
+import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -76,6 +78,43 @@ class GpsPortTest(unittest.TestCase):
             self.assertGreaterEqual(received.count(b"\n"), 2, received)
             self.assertTrue(received.startswith(b"$"), received)
             self.assertEqual(corvan.terminate(), 0, corvan.output())
+
+
+class ReconnectTest(unittest.TestCase):
+    """A receiver on a USB adapter comes and goes: the port follows its link to the new device."""
+
+    def test_the_gps_port_follows_its_link_to_a_new_device(self):
+        first, second = PseudoTerminal(), PseudoTerminal()
+        folder = tempfile.mkdtemp(prefix="corvan-link-")
+        link = os.path.join(folder, "gps")
+        os.symlink(first.path, link)
+        try:
+            with Corvan(arguments=("cockpit",), environment={"CORVAN_COM2": link},
+                        prepare=lambda workdir: hardware_file(workdir, "cockpit", gpsport=2)) as corvan:
+                first.send(flight_sentences()[0][0])
+                first.close()  # the adapter is pulled in the middle of the stream
+                corvan.wait_for(lambda: corvan.state()["message"] == "PORT 2 LOST",
+                                what="the lost port")
+                os.unlink(link)
+                os.symlink(second.path, link)
+                corvan.wait_for(lambda: corvan.state()["message"] == "PORT 2 BACK",
+                                seconds=15, what="the port back")
+                second.send(b"DEROZU\r\n")
+                self.assertIn(b"$IIGPQ,DEROZU*", read_until(second, b"\n", 10))
+                self.assertEqual(corvan.terminate(), 0, corvan.output())
+        finally:
+            second.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def read_until(terminal, ending, seconds):
+    received = b""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and ending not in received:
+        readable, _, _ = select.select([terminal.master], [], [], 0.1)
+        if readable:
+            received += os.read(terminal.master, 4096)
+    return received
 
 
 if __name__ == "__main__":

@@ -19,8 +19,10 @@ class PseudoTerminal:
         os.write(self.master, data)
 
     def close(self):
-        os.close(self.master)
-        os.close(self.slave)
+        for end in ("master", "slave"):
+            if getattr(self, end) is not None:
+                os.close(getattr(self, end))
+                setattr(self, end, None)
 
 
 def hardware_file(workdir, name, **items):
