@@ -8,7 +8,7 @@
 
 #include "display/message_line.hpp"
 #include "gps/flight_display.hpp"
-#include "gps/next_file_name.hpp"
+#include "platform/next_file_name.hpp"
 
 namespace corvan {
 
@@ -24,7 +24,7 @@ void FlightRecorder::toggle() {
     // A missing folder would lose the whole flight without a word: make it.
     std::error_code error;
     std::filesystem::create_directories("flight", error);
-    const std::string name = nextFreeFileName("flight/flt", "flt");
+    const std::string name = nextFileName("flight/flt", "flt");
     if (!start(name)) {
         showMessage("RECORDING FAILED");
         return;

@@ -83,7 +83,7 @@ void OptionsPage::handle(PanelCommand& command, PageId& page) {
             const long wanted = static_cast<long>(range) - command.value;
             range = static_cast<int>(std::clamp(wanted, 0L, static_cast<long>(maxPortRange)));
             if (showRange) {
-                showRange(range == 0 ? std::string() : "Range: " + std::to_string(range));
+                showRange(range);
             }
             break;
         }

@@ -20,7 +20,7 @@ class OptionsPage : public Textpage, public PageHandler {
     // Links set by the screen root; unset links do nothing. saveSelections: the RNAV page
     // writes its selections. showRange: the situation display's range line.
     std::function<void()> saveSelections;
-    std::function<void(const std::string&)> showRange;
+    std::function<void(int range)> showRange;
 
   private:
     void itemAction(PageId& page);

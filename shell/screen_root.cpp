@@ -47,7 +47,7 @@ ScreenRoot::ScreenRoot() {
     set(PageId::savedFiles, savedFiles_, savedFiles_);
     set(PageId::intro, intro_, intro_);
 
-    options_.showRange = [this](const std::string&) { situ_.showRange(theAdaptation().PortRange); };
+    options_.showRange = [this](int range) { situ_.showRange(range); };
     gotoMenu_.patternSetup = &patternSetup_;
     options_.saveSelections = [this] { navPage_.save(); };
     navPage_.links.showRange = [this](int range) { situ_.showRange(range); };

@@ -92,28 +92,15 @@ void PlannerMap::releaseAll() {
 }
 
 void PlannerMap::addSymbols(PointedType type, MapIcon icon) {
-    navaid* database = sources_.database(type);
-    if (database == nullptr) {
-        return;
-    }
     auto& list = symbols_[static_cast<size_t>(type)];
-    forEachFrom(*database, sources_.head(type), [&](const NavRecord& record) {
-        if (!isPseudo(record)) {
-            list.add() = SymbolNode{projection_.windowPoint(record.pos), icon};
-        }
+    forEachReal(type, [&](const NavRecord& record) {
+        list.add() = SymbolNode{projection_.windowPoint(record.pos), icon};
     });
 }
 
 void PlannerMap::addIlsSymbols() {
-    navaid* database = sources_.database(PointedType::ils);
-    if (database == nullptr) {
-        return;
-    }
     auto& list = symbols_[static_cast<size_t>(PointedType::ils)];
-    forEachFrom(*database, sources_.head(PointedType::ils), [&](const NavRecord& record) {
-        if (isPseudo(record)) {
-            return;
-        }
+    forEachReal(PointedType::ils, [&](const NavRecord& record) {
         list.add() = SymbolNode{projection_.windowPoint(record.pos), MapIcon::localizer};
         const IlsMarks marks = ilsMarks(record);
         if (marks.gsvalue > 0) {
@@ -123,14 +110,7 @@ void PlannerMap::addIlsSymbols() {
 }
 
 void PlannerMap::addRunwayOutlines() {
-    navaid* database = sources_.database(PointedType::airport);
-    if (database == nullptr) {
-        return;
-    }
-    forEachFrom(*database, sources_.head(PointedType::airport), [&](const NavRecord& record) {
-        if (isPseudo(record)) {
-            return;
-        }
+    forEachReal(PointedType::airport, [&](const NavRecord& record) {
         ring::forEach(asAirport(record).runways, [&](RingLink* link) {
             const auto& runway = *static_cast<const Runway*>(link);
             const Angle b = runway.heading;
@@ -151,14 +131,7 @@ void PlannerMap::addRunwayOutlines() {
 }
 
 void PlannerMap::addFeathers() {
-    navaid* database = sources_.database(PointedType::ils);
-    if (database == nullptr) {
-        return;
-    }
-    forEachFrom(*database, sources_.head(PointedType::ils), [&](const NavRecord& record) {
-        if (isPseudo(record)) {
-            return;
-        }
+    forEachReal(PointedType::ils, [&](const NavRecord& record) {
         const Angle course = static_cast<Angle>(static_cast<uint16_t>(ilsMarks(record).course))
                              << 16;
         const Angle q1 = course + kHalfTurn - kHalfDegree;
@@ -172,14 +145,7 @@ void PlannerMap::addFeathers() {
 }
 
 void PlannerMap::addLabels() {
-    navaid* database = sources_.database(PointedType::airport);
-    if (database == nullptr) {
-        return;
-    }
-    forEachFrom(*database, sources_.head(PointedType::airport), [&](const NavRecord& record) {
-        if (isPseudo(record)) {
-            return;
-        }
+    forEachReal(PointedType::airport, [&](const NavRecord& record) {
         auto& label = labels_.add();
         const size_t n = strnlen(record.ident, 3);
         std::memcpy(label.text, record.ident, n);

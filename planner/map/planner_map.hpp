@@ -74,6 +74,18 @@ class PlannerMap {
 
   private:
     void releaseAll();
+    // Every record of the type's database from the sorted head on, pseudo records left out
+    // (nothing when the type has no database).
+    template <typename F>
+    void forEachReal(PointedType type, F f) const {
+        if (const navaid* database = sources_.database(type)) {
+            forEachFrom(*database, sources_.head(type), [&](const NavRecord& record) {
+                if (!isPseudo(record)) {
+                    f(record);
+                }
+            });
+        }
+    }
     void addSymbols(PointedType type, MapIcon icon);
     void addIlsSymbols();
     void addRunwayOutlines();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/message_line.hpp"
-#include "gps/next_file_name.hpp"
 #include "gps/nmea_checksum.hpp"
 #include "gps/sentence_parser.hpp"
+#include "platform/next_file_name.hpp"
 #include "platform/text_format.hpp"
 #include "tests/gps/gps_test_links.hpp"
 
@@ -142,20 +142,20 @@ TEST_F(FlightRecorderTest, DestructionClosesTheRecording) {
 
 TEST(NextFreeFileName, OneAboveTheHighestNumber) {
     test::ScratchDirectory scratch;
-    EXPECT_EQ(nextFreeFileName("flight/flt", "flt"), "flight/flt00000.flt");  // no folder
+    EXPECT_EQ(nextFileName("flight/flt", "flt"), "flight/flt00000.flt");  // no folder
     fs::create_directory("flight");
-    EXPECT_EQ(nextFreeFileName("flight/flt", "flt"), "flight/flt00000.flt");
+    EXPECT_EQ(nextFileName("flight/flt", "flt"), "flight/flt00000.flt");
     touch("flight/flt00000.flt");
-    EXPECT_EQ(nextFreeFileName("flight/flt", "flt"), "flight/flt00001.flt");
+    EXPECT_EQ(nextFileName("flight/flt", "flt"), "flight/flt00001.flt");
     touch("flight/flt00007.flt");
     // other names, other extensions and other cases do not count
     for (const char* other : {"flight/flt00020.txt", "flight/flt00030.FLT", "flight/PATTERN.flt",
                               "flight/xflt00040.flt", "flight/flt00050.flt.bak"}) {
         touch(other);
     }
-    EXPECT_EQ(nextFreeFileName("flight/flt", "flt"), "flight/flt00008.flt");
+    EXPECT_EQ(nextFileName("flight/flt", "flt"), "flight/flt00008.flt");
     touch("snap00002.txt");
-    EXPECT_EQ(nextFreeFileName("snap", "txt"), "snap00003.txt");
+    EXPECT_EQ(nextFileName("snap", "txt"), "snap00003.txt");
 }
 
 }  // namespace

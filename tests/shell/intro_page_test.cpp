@@ -46,12 +46,7 @@ TEST_F(IntroPageTest, FromTheOptionsPageItTakesTwoGotos) {
 }
 
 TEST_F(IntroPageTest, ButtonTable) {
-    struct Row {
-        int code;
-        const char* message;  // null: none
-        PageId page;
-    };
-    const Row rows[] = {
+    const test::HandlerRow rows[] = {
         {command::id, "ONLY NAV, DATA OR GOTO BUTTONS", here},
         {command::rnav, "ONLY NAV, DATA OR GOTO BUTTONS", here},
         {command::navId, "ONLY NAV, DATA OR GOTO BUTTONS", here},
@@ -65,13 +60,7 @@ TEST_F(IntroPageTest, ButtonTable) {
         {command::navData, nullptr, PageId::rnav},
         {command::snapshot, nullptr, PageId::rnav},
     };
-    for (const Row& row : rows) {
-        messages.clear();
-        EXPECT_EQ(send(row.code, 1, here), row.page) << "code " << row.code;
-        EXPECT_EQ(messages,
-                  row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{})
-            << "code " << row.code;
-    }
+    expectRows(rows, here);
     EXPECT_TRUE(host.takePosted().empty());
 }
 

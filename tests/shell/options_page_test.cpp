@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/situ_texts.hpp"
 #include "tests/shell/page_fixture.hpp"
 
 namespace corvan {
@@ -13,7 +14,7 @@ class OptionsPageTest : public test::PageTest<OptionsPage> {
         PageTest::SetUp();
         OptionsPage::waasFlag() = 1;
         page.saveSelections = [this] { ++saves; };
-        page.showRange = [this](const std::string& text) { rangeLine = text; };
+        page.showRange = [this](int range) { rangeLine = rangeText(range); };
         send(command::navData, 0, here);
     }
     PageId chooseAndGo(int item) {
@@ -92,12 +93,7 @@ TEST_F(OptionsPageTest, PortRangeStaysWithinZeroAndNinetyNine) {
 }
 
 TEST_F(OptionsPageTest, ButtonTable) {
-    struct Row {
-        int code;
-        const char* message;
-        PageId page;
-    };
-    const Row rows[] = {
+    const test::HandlerRow rows[] = {
         {command::id, "NO ID IN OPTION", here},
         {command::rnav, "NO RNAV IN OPTION", here},
         {command::panic, nullptr, here},
@@ -108,13 +104,7 @@ TEST_F(OptionsPageTest, ButtonTable) {
         {command::nav, nullptr, PageId::rnav},
         {command::idRnav, nullptr, PageId::rnav},
     };
-    for (const Row& row : rows) {
-        messages.clear();
-        EXPECT_EQ(send(row.code, 1, here), row.page) << "code " << row.code;
-        EXPECT_EQ(messages,
-                  row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{})
-            << "code " << row.code;
-    }
+    expectRows(rows, here);
 }
 
 TEST_F(OptionsPageTest, SelectKnobMovesTheSelection) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/adaptation.hpp"
 #include "display/glyph_table.hpp"
@@ -12,6 +13,14 @@
 #include "tests/support/fake_host.hpp"
 
 namespace corvan::test {
+
+// One command of a page's handler table: the message it shows (null: none) and the page it
+// leaves active.
+struct HandlerRow {
+    int code;
+    const char* message;
+    PageId page;
+};
 
 // A page created in the page area of a bare root, on a fake host, with the messages for the
 // pilot collected.
@@ -40,6 +49,18 @@ class PageTest : public testing::Test, public MessageLine {
         last = PanelCommand{code, value};
         page.handle(last, active);
         return active;
+    }
+
+    // Sends each row's command (value 1) from the active page and checks its message and page.
+    template <std::size_t N>
+    void expectRows(const HandlerRow (&rows)[N], PageId active) {
+        for (const HandlerRow& row : rows) {
+            messages.clear();
+            EXPECT_EQ(send(row.code, 1, active), row.page) << "code " << row.code;
+            EXPECT_EQ(messages, row.message ? std::vector<std::string>{row.message}
+                                            : std::vector<std::string>{})
+                << "code " << row.code;
+        }
     }
 
     FakeHost host;
