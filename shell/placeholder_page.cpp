@@ -24,18 +24,4 @@ void PlaceholderPage::showNotice() {
     }
 }
 
-void RnavPlaceholderPage::handle(PanelCommand& command, PageId& page) {
-    switch (command.code) {
-        case command::navData:
-            page = PageId::options;
-            break;
-        case command::goTo:
-            page = PageId::gotoMenu;
-            break;
-        default:
-            showNotice();
-            break;
-    }
-}
-
 }  // namespace corvan

@@ -15,19 +15,10 @@ class PlaceholderPage : public Textpage, public PageHandler {
 
     void handle(PanelCommand& command, PageId& page) override;
 
-  protected:
+  private:
     void showNotice();
 
-  private:
     std::string titleText_;
-};
-
-// The RNAV page until the navigation page is in: the panel under the situation display,
-// from where NAV + DATA opens the options and GOTO the GO TO MENU.
-class RnavPlaceholderPage : public PlaceholderPage {
-  public:
-    RnavPlaceholderPage() : PlaceholderPage("RNAV") {}
-    void handle(PanelCommand& command, PageId& page) override;
 };
 
 }  // namespace corvan
