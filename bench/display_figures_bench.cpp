@@ -6,7 +6,7 @@
 #include "display/glyph_table.hpp"
 #include "display/textfig.hpp"
 #include "platform/null_host.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 #include "shell/screen_root.hpp"
 
 namespace corvan {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "config/adaptation_value.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "platform/host.hpp"
 
 namespace corvan {

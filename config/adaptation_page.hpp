@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/adaptation.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

@@ -7,14 +7,14 @@
 #include "display/climb_ring.hpp"
 #include "display/iconfig.hpp"
 #include "display/item.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "display/situ_estimates.hpp"
 #include "display/situ_layout.hpp"
 #include "display/situ_port.hpp"
 #include "display/situ_wind.hpp"
 #include "display/textfig.hpp"
 #include "gps/fix_sink.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

@@ -2,12 +2,12 @@
 #include <cstdlib>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "display/nav_source.hpp"
 #include "display/path_source.hpp"
 #include "display/situ.hpp"
 #include "platform/text_format.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "gps/flight_display.hpp"
 #include "platform/next_file_name.hpp"
 

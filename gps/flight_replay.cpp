@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "gps/fix_checks.hpp"
 #include "gps/fix_sink.hpp"
 #include "gps/flight_display.hpp"

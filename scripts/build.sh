@@ -15,6 +15,10 @@ while (($#)); do
     options+=("$1")
     shift
 done
+# A compiler cache, where one is installed, makes rebuilds in several work trees cheap.
+if command -v ccache >/dev/null; then
+    options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${options[@]}")
+fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${options[@]}" >/dev/null
 if ((${#targets[@]})); then
     cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"

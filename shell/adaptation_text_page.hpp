@@ -2,7 +2,7 @@
 
 #include "config/adaptation_page.hpp"
 #include "display/textpage.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/host.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

@@ -1,9 +1,9 @@
 #include "shell/corvan_dlg.hpp"
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "gps/received_line.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 
 namespace corvan {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/textpage.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

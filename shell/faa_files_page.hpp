@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/textpage.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

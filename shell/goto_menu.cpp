@@ -1,6 +1,6 @@
 #include "shell/goto_menu.hpp"
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 
 namespace corvan {
 

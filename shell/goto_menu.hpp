@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "display/textpage.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

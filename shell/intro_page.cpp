@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "platform/host.hpp"
 
 namespace corvan {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/textpage.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

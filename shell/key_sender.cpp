@@ -4,7 +4,7 @@
 
 #include "platform/host.hpp"
 #include "shell/button_pairs.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

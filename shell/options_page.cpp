@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "platform/host.hpp"
 
 namespace corvan {

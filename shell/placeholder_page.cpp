@@ -1,6 +1,6 @@
 #include "shell/placeholder_page.hpp"
 
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

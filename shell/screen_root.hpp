@@ -20,8 +20,8 @@
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/options_page.hpp"
-#include "shell/page_handler.hpp"
-#include "shell/page_id.hpp"
+#include "panel/page_handler.hpp"
+#include "panel/page_id.hpp"
 #include "shell/placeholder_page.hpp"
 
 namespace corvan {

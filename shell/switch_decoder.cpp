@@ -3,7 +3,7 @@
 #include "gps/ccomm.hpp"
 #include "platform/host.hpp"
 #include "shell/key_sender.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
 
 namespace corvan {

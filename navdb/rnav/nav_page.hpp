@@ -16,7 +16,7 @@
 #include "navdb/marker_list.hpp"
 #include "navdb/radio_aid_db.hpp"
 #include "navdb/rnav/nav_line.hpp"
-#include "shell/page_handler.hpp"
+#include "panel/page_handler.hpp"
 
 namespace corvan {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "display/path_source.hpp"
 #include "navdb/rnav/nav_page.hpp"
 #include "platform/text_format.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "platform/host.hpp"
 #include "tests/config/config_folder.hpp"
 #include "tests/support/fake_host.hpp"

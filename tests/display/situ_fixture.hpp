@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "display/nav_source.hpp"
 #include "display/path_source.hpp"
 #include "display/situ.hpp"

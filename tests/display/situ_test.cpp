@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "navdb/units.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 #include "tests/display/situ_fixture.hpp"
 
 namespace corvan {

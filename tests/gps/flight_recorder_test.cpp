@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "gps/nmea_checksum.hpp"
 #include "gps/sentence_parser.hpp"
 #include "platform/next_file_name.hpp"

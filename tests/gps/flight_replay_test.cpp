@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "gps/flight_recorder.hpp"
 #include "platform/text_format.hpp"
 #include "tests/gps/gps_test_links.hpp"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "navdb/rnav/nav_page.hpp"
 
 namespace corvan::test {

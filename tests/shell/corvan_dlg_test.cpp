@@ -4,9 +4,9 @@
 
 #include "config/adaptation.hpp"
 #include "display/glyph_table.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "shell/control_commands.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
 #include "tests/support/golden.hpp"
 

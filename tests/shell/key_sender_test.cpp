@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
 
 namespace corvan {

@@ -8,7 +8,7 @@
 #include "config/adaptation.hpp"
 #include "display/glyph_table.hpp"
 #include "display/item.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "platform/host.hpp"
 #include "tests/support/fake_host.hpp"
 

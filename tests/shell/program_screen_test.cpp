@@ -5,7 +5,7 @@
 #include "config/adaptation.hpp"
 #include "display/glyph_table.hpp"
 #include "shell/corvan_dlg.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
 #include "tests/support/golden.hpp"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "config/adaptation.hpp"
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 #include "shell/data_page.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/panel_command.hpp"
 #include "tests/support/fake_host.hpp"
 
 namespace corvan {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/page_id.hpp"
-#include "shell/panel_command.hpp"
+#include "panel/page_id.hpp"
+#include "panel/panel_command.hpp"
 
 namespace corvan {
 

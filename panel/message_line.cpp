@@ -1,4 +1,4 @@
-#include "display/message_line.hpp"
+#include "panel/message_line.hpp"
 
 namespace corvan {
 
