@@ -31,6 +31,28 @@ FlightDirector& flightDirector() {
     return director;
 }
 
+std::string FlightDirector::guidanceLine() const {
+    const char* name = "OFF";
+    switch (mode_) {
+        case panicClimb:
+            name = "PANIC";
+            break;
+        case bugHeading:
+        case bugOnRoute:
+            name = "BUG";
+            break;
+        case routeMode:
+            name = landing_ ? "LAND" : "PATH";
+            break;
+        case off:
+            break;
+    }
+    return formatText("mode %s steer %.3f speed %.3f vertical %.3f countdown %s leg %s", name,
+                      cues_.steering, cues_.speed, cues_.vertical,
+                      countdown_.empty() ? "-" : countdown_.c_str(),
+                      announced_.empty() ? "-" : announced_.c_str());
+}
+
 void FlightDirector::setFlightPath(FlightPathLink* link) {
     flightPath_ = link;
 }

@@ -50,6 +50,10 @@ class FlightDirector {
     double targetSpeed() const { return targetSpeed_; }
     int flags() const { return flags_; }
     GuidanceRoute& guidance() { return route_; }
+    const GuidanceRoute& guidance() const { return route_; }
+    // "mode <word> steer <cue> speed <cue> vertical <cue> countdown <text> leg <text>", a
+    // dash for an empty text; the leg text last, as it may hold blanks.
+    std::string guidanceLine() const;
 
     // The parts that name the legs: flight path (ids from 0 up), the running pattern of the
     // setup page (below -10) and the traffic pattern (-1 to -10). Null: the neutral one.
