@@ -8,10 +8,10 @@ namespace corvan::flightsim {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr double standardRate = 3.0;   // degrees per second
-constexpr double rollRate = 1.5;       // change of turn rate, degrees per second per second
-constexpr double cueDegrees = 90;      // a steering cue of 1 is a 90 degree error
-constexpr double turnPerDegree = 0.2;  // turn rate asked for one degree of error
+constexpr double standardRate = 3.0;    // degrees per second
+constexpr double rollRate = 1.5;        // change of turn rate, degrees per second per second
+constexpr double cueDegrees = 90;       // a steering cue of 1 is a 90 degree error
+constexpr double turnPerDegree = 0.15;  // turn rate asked for one degree of error
 // The cue moves smoothly towards its target; the pilot reads where it is going from how it
 // moves, as a pilot does with any slow instrument.
 constexpr double leadSeconds = 12;
