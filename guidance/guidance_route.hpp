@@ -49,6 +49,8 @@ class GuidanceRoute {
     // The present position record of the flight director: when it is the first waypoint
     // after the begin, the first leg becomes an intercept from it.
     void setPresent(const RoutePoint& present) { present_ = present; }
+    // Where the patterns start from.
+    const RoutePoint& present() const { return present_; }
 
     int phase() const { return phase_; }
     void setPhase(int phase);

@@ -18,9 +18,9 @@ Pattern::Pattern() : speed_(theAdaptation().SpeedVy * 1.2), radius_(standardRate
     length_ = shortestLength();
 }
 
-void Pattern::changeSpeed(int v) {
+void Pattern::setSpeed(double knots) {
     const double old = speed_;
-    speed_ += static_cast<double>(v) * std::abs(v);
+    speed_ = knots;
     if (speed_ < slowestSpeed) {
         speed_ = slowestSpeed;
     }

@@ -22,7 +22,10 @@ class Pattern {
     Pattern();
     virtual ~Pattern() = default;  // the destroy operation
 
-    virtual void changeSpeed(int v);
+    void changeSpeed(int v) { setSpeed(speed_ + static_cast<double>(v) * (v < 0 ? -v : v)); }
+    // The planned speed (never below 50 knots); the turn radius follows and the width keeps
+    // its share of it.
+    virtual void setSpeed(double knots);
     virtual void changeWidth(int v);
     virtual void changeLength(int v);
     virtual std::string widthText() const;

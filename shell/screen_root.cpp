@@ -49,6 +49,22 @@ ScreenRoot::ScreenRoot() {
 
     options_.showRange = [this](int range) { situ_.showRange(range); };
     gotoMenu_.patternSetup = &patternSetup_;
+    gotoMenu_.goDirect = [this] {
+        NavLine* line = navPage_.current();
+        if (line == nullptr || line->held() == nullptr) {
+            showMessage("NO POINT TO GO DIRECT");
+            return;
+        }
+        navPage_.gotopoint();
+    };
+    gotoMenu_.pointToPattern = [this](bool) { navPage_.gotoderived(); };
+    navPage_.links.goDirect = [](const GeoPoint& point) { patternSetup().startDirect(point); };
+    navPage_.links.patternPoint = [](const GeoPoint& point) { patternSetup().setPoint(point); };
+    navPage_.links.startIlsApproach = [](const GeoPoint& point, Angle course, int elevation,
+                                         ShortAngle glide, double speed) {
+        patternSetup().startIls(point, course, elevation, glide / kShortUnitsPerDegree, speed);
+    };
+    flightDirector().setPatternNamer(&patternSetup_.logic());
     options_.saveSelections = [this] { navPage_.save(); };
     navPage_.links.showRange = [this](int range) { situ_.showRange(range); };
     navPage_.links.situCommand = [this](PanelCommand& command) {
@@ -75,6 +91,7 @@ ScreenRoot::ScreenRoot() {
 ScreenRoot::~ScreenRoot() {
     // The flight director outlives the screen; it forgets the guidance shown here.
     setPathSource(nullptr);
+    flightDirector().setPatternNamer(nullptr);
     flightDirector().stop(true);
 }
 

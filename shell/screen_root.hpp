@@ -23,6 +23,7 @@
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/options_page.hpp"
+#include "shell/pattern_setup_text_page.hpp"
 #include "shell/placeholder_page.hpp"
 #include "shell/runway_text_page.hpp"
 
@@ -91,7 +92,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     // The pages and views, in the order the program builds them.
     IntroPage intro_;
     FaaFilesPage faaFilesPage_;
-    PlaceholderPage patternSetup_{"PATTERN SETUP"};
+    PatternSetupTextPage patternSetup_;
     Situ situ_;
     NavPage navPage_;
     SkyPlotPage skyPlot_;

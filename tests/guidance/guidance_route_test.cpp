@@ -71,8 +71,7 @@ TEST(GuidanceRoute, SteersBackOntoAStraightAtMostAQuarterCircle) {
         double east;
         double course;  // expected steering course, degrees
     };
-    for (const Row r :
-         {Row{0, 0}, Row{0.125, 315}, Row{-0.0625, 22.5}, Row{3, 270}, Row{-3, 90}}) {
+    for (const Row r : {Row{0, 0}, Row{0.125, 315}, Row{-0.0625, 22.5}, Row{3, 270}, Row{-3, 90}}) {
         RouteEvaluation e;
         ASSERT_TRUE(route.evaluate(at(2, r.east), e));
         EXPECT_NEAR(courseDegrees(e.steeringCourse), r.course, 0.2) << r.east;
@@ -128,6 +127,32 @@ TEST(GuidanceRoute, OnlyTheCurrentPhaseIsFlown) {
     route.evaluate(at(1, 0.1), e);
     EXPECT_EQ(e.legId, -22);
     EXPECT_TRUE(e.inPhase);
+}
+
+}  // namespace
+}  // namespace corvan
+
+namespace corvan {
+namespace {
+
+// The last waypoint is reached once the aircraft is past it; before, it is approached.
+TEST(GuidanceRoute, PastTheLastPointTheLastLegIsReached) {
+    GuidanceRoute route;
+    route.addPoint(at(0, 0), LegId::beginRoute, LegId::routePhase);
+    route.addPoint(at(0, 0), -11, 0);
+    route.addPoint(at(3, 0), -11, 0);
+    route.addPoint(at(6, 0), -20, 0);
+    route.addPoint(at(6, 0), LegId::endRoute, LegId::routePhase);
+    struct Row {
+        double north;
+        bool approaching;
+    };
+    for (const Row r : {Row{4, true}, Row{5.9, true}, Row{6.05, false}, Row{7, false}}) {
+        RouteEvaluation e;
+        ASSERT_TRUE(route.evaluate(at(r.north, 0.02), e));
+        EXPECT_EQ(e.legId, -20) << r.north;
+        EXPECT_EQ(e.approaching, r.approaching) << r.north;
+    }
 }
 
 }  // namespace

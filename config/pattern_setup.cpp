@@ -1,0 +1,215 @@
+#include "config/pattern_setup.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "config/adaptation.hpp"
+#include "config/flight_director.hpp"
+#include "guidance/leg_id.hpp"
+#include "panel/message_line.hpp"
+#include "platform/text_format.hpp"
+
+namespace corvan {
+
+namespace {
+
+// What this page leaves of a GOTO it has acted on, so that the page it returns to does not
+// take it as its own GOTO.
+constexpr int spentCode = -1;
+constexpr int returnToPath = 23;  // the flight path page arms or disarms the pattern
+constexpr int fromFlightPath = 2;
+
+}  // namespace
+
+PatternSetup& patternSetup() {
+    static PatternSetup page(flightDirector());
+    return page;
+}
+
+PatternSetup::PatternSetup(FlightDirector& director, GuidanceRoute& route)
+    : director_(director), route_(route) {
+    context_.finish = [this] { director_.stop(false); };
+    auto ilsPattern = std::make_unique<IlsPattern>(context_, route_);
+    ils_ = ilsPattern.get();
+    patterns_[ils] = std::move(ilsPattern);
+    patterns_[holding] = std::make_unique<HoldingPattern>(context_, route_);
+    redraw();
+}
+
+void PatternSetup::setTrackline(std::unique_ptr<Pattern> pattern) {
+    if (current_ != nullptr && current_ == patterns_[trackline].get()) {
+        current_ = pattern.get();
+    }
+    patterns_[trackline] = std::move(pattern);
+}
+
+void PatternSetup::setPoint(const GeoPoint& point) {
+    context_.point = point;
+    redraw();
+}
+
+void PatternSetup::choose(int index) {
+    if (index >= 0 && index < patternCount && patterns_[static_cast<size_t>(index)]) {
+        index_ = index;
+        current_ = patterns_[static_cast<size_t>(index)].get();
+    }
+    redraw();
+}
+
+void PatternSetup::redraw() {
+    Pattern* p = current_ != nullptr ? current_ : patterns_[holding].get();
+    shown_.title = formatText("%s PATTERN", p->name().c_str());
+    shown_.lines = {
+        formatText("   ALT: %4.0f FT", context_.altitude),
+        "LENGTH: " + p->lengthText(),
+        "   DIR: " + p->directionText(context_.direction),
+        formatText(" SPEED: %4.0f KTS", p->speed()),
+        std::string(index_ == holding ? "  TIME: " : " WIDTH: ") + p->widthText(),
+        p->turnText(),
+    };
+    shown_.selected = -1;
+}
+
+void PatternSetup::startCurrent() {
+    if (saved_ != nullptr) {
+        current_ = saved_;
+        index_ = savedIndex_;
+        saved_ = nullptr;
+        savedIndex_ = -1;
+    }
+    if (current_ == nullptr) {
+        showMessage("DEFAULT PATTERN NOT SET");
+        return;
+    }
+    current_->start();
+}
+
+void PatternSetup::borrowForIls() {
+    if (current_ != nullptr && index_ >= 0 && current_ != ils_) {
+        saved_ = current_;
+        savedIndex_ = index_;
+    }
+    current_ = ils_;
+    index_ = ils;
+}
+
+void PatternSetup::startIls(const GeoPoint& groundPoint, Angle course, double elevationFeet,
+                            double glideDegrees, double speed) {
+    borrowForIls();
+    const IlsThreshold t = ilsThreshold(groundPoint, course, elevationFeet, glideDegrees, speed);
+    ils_->startIls(t.threshold, t.glideDegrees);
+    director_.pathMode();
+}
+
+void PatternSetup::startDirect(const GeoPoint& point) {
+    borrowForIls();
+    ils_->startDirect(point);
+    director_.pathMode();
+    showMessage("GO DIRECT");
+}
+
+std::string PatternSetup::legLabel(int legId, bool approaching, bool inPhase) {
+    return current_ != nullptr ? current_->legLabel(legId, approaching, inPhase) : std::string();
+}
+
+void PatternSetup::handle(PanelCommand& command, PageId& page) {
+    const int v = command.value;
+    switch (command.code) {
+        case command::nav:
+            page = PageId::rnav;
+            firstGoto_ = true;
+            return;
+        case command::id:
+            fieldGroup_ = 1;
+            break;
+        case command::rnav:
+            fieldGroup_ = 0;
+            break;
+        case command::data:
+            command.code = returnToPath;
+            command.value = 0;
+            page = static_cast<PageId>(callingPage_);
+            firstGoto_ = true;
+            return;
+        case command::panic:
+            return;
+        case command::goTo:
+            if (firstGoto_) {
+                firstGoto_ = false;
+                callingPage_ = v == fromFlightPath ? fromFlightPath : 0;
+                fieldGroup_ = 1;
+                choose(current_ != nullptr && index_ > 0 ? index_ : holding);
+                return;
+            }
+            firstGoto_ = true;
+            route_.setPhase(0);
+            if (callingPage_ != 0) {
+                command.code = returnToPath;
+                command.value = 1;
+                page = static_cast<PageId>(callingPage_);
+                return;
+            }
+            command.code = spentCode;
+            page = PageId::rnav;
+            startCurrent();
+            if (current_ != nullptr) {
+                director_.pathMode();
+            }
+            return;
+        case command::idRnav:
+            if (current_ == nullptr) {
+                return;  // nothing chosen yet: nothing to reset
+            }
+            current_->setSpeed(theAdaptation().SpeedVy * 1.2);
+            context_.point = director_.present().position;
+            context_.direction = director_.present().course;
+            break;
+        case command::idPanic:
+            page = PageId::intro;
+            return;
+        case command::selectKnob: {
+            int next = std::clamp(index_ + v, 1, patternCount - 1);
+            if (next == trackline && callingPage_ != fromFlightPath) {
+                next = v < 1 ? holding : parallelTrack;
+            }
+            // Patterns still to come are passed over towards the holding.
+            while (next > holding && !patterns_[static_cast<size_t>(next)]) {
+                --next;
+            }
+            choose(next);
+            return;
+        }
+        case command::knob1:
+            context_.altitude = std::max(0.0, context_.altitude + 100.0 * v);
+            break;
+        case command::knob2:
+            if (current_ == nullptr) {
+                break;
+            }
+            if (fieldGroup_ == 0) {
+                current_->changeWidth(v);
+            } else if (index_ == trackline) {
+                current_->changeSpeed(v);
+            } else {
+                context_.direction += angleFromReal(v * std::abs(v) * kGuidanceUnitsPerDegree);
+            }
+            break;
+        case command::knob4:
+            if (current_ == nullptr) {
+                break;
+            }
+            if (fieldGroup_ == 1) {
+                current_->changeSpeed(v);
+            } else {
+                current_->changeLength(v);
+            }
+            break;
+        default:
+            page = PageId::rnav;
+            firstGoto_ = true;
+            return;
+    }
+    redraw();
+}
+
+}  // namespace corvan
