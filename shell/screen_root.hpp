@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "config/file_list_page.hpp"
+#include "config/saved_files_page.hpp"
 #include "display/gps_views.hpp"
 #include "display/item.hpp"
 #include "display/sentence_page.hpp"
@@ -14,14 +16,15 @@
 #include "gps/gps_pages.hpp"
 #include "gps/sentence_parser.hpp"
 #include "navdb/rnav/nav_page.hpp"
+#include "panel/page_handler.hpp"
+#include "panel/page_id.hpp"
 #include "shell/adaptation_text_page.hpp"
 #include "shell/data_page.hpp"
 #include "shell/faa_files_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
+#include "shell/lines_text_page.hpp"
 #include "shell/options_page.hpp"
-#include "panel/page_handler.hpp"
-#include "panel/page_id.hpp"
 #include "shell/placeholder_page.hpp"
 
 namespace corvan {
@@ -98,8 +101,8 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     GotoMenu gotoMenu_;
     DataPage dataPage_;
     PlaceholderPage flightPath_{"FLIGHT PATH"};
-    PlaceholderPage fileList_{"FILE LIST"};
-    PlaceholderPage savedFiles_{"SAVED FILES"};
+    LinesTextPage<FileListPage> fileList_;
+    LinesTextPage<SavedFilesPage> savedFiles_;
     PlaceholderPage snapshot_{"SNAPSHOT"};
     AdaptationTextPage adaptation_;
 
