@@ -116,7 +116,9 @@ std::vector<ListedFile> listFiles(FileKind kind) {
 std::string listingLine(const ListedFile& file) {
     const std::string time = utcTimeText(file.time);
     if (file.durationSeconds) {
-        return formatText("%-15s %3i:%02i %s", file.name.c_str(), *file.durationSeconds / 60,
+        // The name column is two narrower than for the other kinds so that the year still
+        // fits on the page's 45 characters.
+        return formatText("%-13s %3i:%02i %s", file.name.c_str(), *file.durationSeconds / 60,
                           *file.durationSeconds % 60, time.c_str());
     }
     return formatText("%-15s %s", file.name.c_str(), time.c_str());

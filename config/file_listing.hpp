@@ -21,8 +21,8 @@ struct ListedFile {
 // hold and load again are listed: no blank, nothing that leaves the folder, not longer
 // than the item.
 std::vector<ListedFile> listFiles(FileKind kind);
-// "%-15s %s" with name and time, or for recorded flights "%-15s %3i:%02i %s" with the
-// duration in minutes and seconds.
+// "%-15s %s" with name and time, or for recorded flights "%-13s %3i:%02i %s" with the
+// duration in minutes and seconds (45 characters, a page line).
 std::string listingLine(const ListedFile& file);
 
 // The duration of a recorded flight from its first and last lines: the time of day of each

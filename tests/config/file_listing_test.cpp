@@ -47,8 +47,8 @@ TEST_F(FileListing, FlightsShowTheirDurationFromTheFileEnds) {
     EXPECT_EQ(files[0].durationSeconds, 0);
     EXPECT_EQ(files[1].durationSeconds, 899);
     const std::string line = listingLine(files[1]);
-    EXPECT_EQ(line.substr(0, 23), "NIGHT            14:59 ");
-    EXPECT_EQ(line.size(), 23u + 24u);
+    EXPECT_EQ(line.substr(0, 21), "NIGHT          14:59 ");
+    EXPECT_EQ(line.size(), 45u);  // a page line
 }
 
 TEST_F(FileListing, OtherKindsShowNameAndTimeOfTheLastWrite) {
