@@ -69,14 +69,15 @@ std::optional<FileRefusal> renameNamedFile(Adaptation& adaptation, FileKind kind
             replaceFile(file.path, *text);
         }
     }
-    // The item, and the table of the kinds the adaptation holds, under the new name.
-    adaptation.storeFileName(kind, newName);
     if (existing && !taken) {
         ::unlink(existing->c_str());
     } else if (existing && taken) {
         // Only the case of the name changed: the file already carries it.
-        std::filesystem::rename(*existing, newPath);
+        std::error_code error;
+        std::filesystem::rename(*existing, newPath, error);
     }
+    // The item, and the table of the kinds the adaptation holds, under the new name.
+    adaptation.storeFileName(kind, newName);
     return std::nullopt;
 }
 

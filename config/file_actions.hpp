@@ -21,7 +21,8 @@ struct FileRefusal {
 
 // Renames the kind's file oldName to newName and makes the item and every general file
 // that named oldName name newName. The new name is added first and the old one removed
-// last, so a general file always finds the file it names, whenever the program is stopped.
+// once every general file names the new one, so a general file always finds the file it
+// names, whenever the program is stopped.
 // Refused, and nothing changed, for a protected or busy file, a taken name, or a general
 // file that cannot be read.
 std::optional<FileRefusal> renameNamedFile(Adaptation& adaptation, FileKind kind,

@@ -1,5 +1,7 @@
 #include "config/file_list_page.hpp"
 
+#include <optional>
+
 #include "config/file_kind.hpp"
 #include "config/file_listing.hpp"
 #include "config/name_editor.hpp"
@@ -15,6 +17,26 @@ constexpr int chooseForPath = 17;
 constexpr int deleteRequest = 18;
 constexpr int chooseForAdaptation = 21;
 constexpr int listAgain = 22;
+
+// Loading a general file loads the aircraft and display files it names, and a missing one
+// would end the program: the file such a choice would miss, if any.
+std::optional<std::string> missingCompanion(const std::string& generalName) {
+    constexpr std::size_t maxGeneralFileBytes = 1 << 20;
+    const auto text =
+        readExistingFile(filePathOf(FileKind::General, generalName), maxGeneralFileBytes);
+    if (!text) {
+        return generalName + "." + std::string(fileKindInfo(FileKind::General).extension);
+    }
+    Adaptation named;
+    named.readTableText(*text, AdaptTable::General);
+    for (const FileKind kind : {FileKind::Aircraft, FileKind::Display}) {
+        const std::string& stem = *fileItemValue(named, kind);
+        if (!findExistingFile(filePathOf(kind, stem))) {
+            return stem + "." + std::string(fileKindInfo(kind).extension);
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -44,6 +66,12 @@ void FileListPage::choose(PanelCommand& command, PageId& page) {
         showMessage("FILE " + name + " IS GONE");  // removed since it was listed
         list();
         return;
+    }
+    if (kind_ == FileKind::General) {
+        if (const auto missing = missingCompanion(name)) {
+            showMessage("MISSING " + *missing);
+            return;
+        }
     }
     *item = name.substr(0, fileItemCapacity(kind_));
     command = {entry_, static_cast<int>(kind_)};

@@ -80,6 +80,24 @@ TEST_F(FileListPageTest, AFileGoneSinceTheListingIsNotChosen) {
     EXPECT_EQ(adaptation.Aircraft, "AA_5A");
 }
 
+TEST_F(FileListPageTest, AGeneralFileNamingAMissingFileIsNotChosen) {
+    // Loading it would end the program over the aircraft file it names.
+    Adaptation other;
+    other.Aircraft = "GONE";
+    other.saveTable("OTHER", "cfg", AdaptTable::General);
+    write("config/DAY.cf3", "x");
+    send(21, static_cast<int>(FileKind::General));
+    send(command::goTo);
+    EXPECT_EQ(page, PageId::fileList);
+    EXPECT_EQ(lastMessage(), "MISSING GONE.cf2");
+    EXPECT_EQ(adaptation.Config, "CONFIG");
+
+    write("config/gone.cf2", "x");  // found whatever its case
+    send(command::goTo);
+    EXPECT_EQ(page, PageId::adaptation);
+    EXPECT_EQ(adaptation.Config, "OTHER");
+}
+
 TEST_F(FileListPageTest, RnavAsksToDeleteAndTheAnswerListsAgain) {
     send(21, static_cast<int>(FileKind::Aircraft));
     send(command::selectKnob, 5);
