@@ -130,9 +130,13 @@ std::string newFileName(FileKind kind) {
     }
     const FileKindInfo& info = fileKindInfo(kind);
     const std::string folder = std::string(info.folder) + "/";
-    const std::string path =
+    // None when the numbers are used up: the pilot then enters a name of his own.
+    const std::optional<std::string> path =
         nextFileName(folder + std::string(info.newNamePrefix), std::string(info.extension));
-    std::string name = path.substr(std::min(folder.size(), path.size()));
+    if (!path || path->empty()) {
+        return {};
+    }
+    std::string name = path->substr(std::min(folder.size(), path->size()));
     const std::size_t point = name.rfind('.');
     return point == std::string::npos ? name : name.substr(0, point);
 }

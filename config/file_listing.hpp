@@ -33,7 +33,7 @@ int flightDuration(std::string_view firstLine, std::string_view lastLine);
 std::optional<int> recordedDuration(const std::string& path);
 
 // The next free numbered name of a kind for a save ("AIR00008"), without folder and
-// extension; empty for kind None.
+// extension; empty for kind None or when no number is left.
 std::string newFileName(FileKind kind);
 
 }  // namespace corvan

@@ -3,6 +3,7 @@ import shutil
 import tempfile
 import unittest
 
+import kill_during_file_writes
 from adaptation_flows import (AIRCRAFT_LINE, CONFIG_LINE, DATA, GOTO, ID, KNOB4, NAV, RNAV,
                               SELECT, copy_config, open_adaptation, page, select_line, type_name,
                               wait_page, with_config)
@@ -141,6 +142,17 @@ class SavedFilesTest(unittest.TestCase):
         _, lines = open_adaptation(corvan)
         self.assertIn("AA_5A", line_of(lines, "Aircraft"))
         self.assertFalse(os.path.exists(os.path.join(corvan.workdir, "config", "C172.cf2")))
+
+
+class KilledWhileWritingTest(unittest.TestCase):
+    """A short run of the kill loop (the script runs 200 kills and more on its own)."""
+
+    def test_every_file_is_old_or_new_and_complete_after_each_kill(self):
+        done, problems = kill_during_file_writes.run(kills=25, seconds=120, seed=None,
+                                                     report=lambda _: None,
+                                                     cleanup_check=False)
+        self.assertEqual(problems, [])
+        self.assertGreaterEqual(done, 5)
 
 
 if __name__ == "__main__":
