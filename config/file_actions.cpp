@@ -65,8 +65,10 @@ std::optional<FileRefusal> renameNamedFile(Adaptation& adaptation, FileKind kind
     const std::string key(fileKindInfo(kind).itemKey);
     const std::string oldText(oldName);
     for (const GeneralFiles::File& file : general.files) {
-        if (auto text = withReferenceRenamed(file.text, key, oldText, newName)) {
-            replaceFile(file.path, *text);
+        const auto text = withReferenceRenamed(file.text, key, oldText, newName);
+        if (text && !replaceFile(file.path, *text)) {
+            // Both names stay, so every general file still finds its file.
+            return lineMessage("COULD NOT RENAME " + oldText);
         }
     }
     if (existing && !taken) {
