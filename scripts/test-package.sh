@@ -36,8 +36,16 @@ echo "test-package: the installed programs"
 (cd "$top/tests/package" && python3 -m unittest -v test_installed)
 
 echo "test-package: removal"
+# Enabled for a pilot first: purging takes that back too.
+systemctl enable corvan@nobody.service >/dev/null 2>&1
 apt-get purge -y -q corvan >/dev/null
 left=0
+for link in /etc/systemd/system/*.wants/corvan@*; do
+    if [ -L "$link" ]; then
+        echo "test-package: left behind: $link" >&2
+        left=1
+    fi
+done
 while IFS= read -r path; do
     # Folders that other packages share stay; anything of this package's own must be gone.
     if [ -e "$path" ] && ! { [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; }; then
