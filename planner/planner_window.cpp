@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <cstdio>
 
+#include "planner/map/desktop_text.hpp"
 #include "planner/map/planner_texts.hpp"
 #include "planner/map_icons.hpp"
 #include "planner/map_widget.hpp"
@@ -153,7 +154,8 @@ void PlannerWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     position_ = new QLabel(this);
     position_->setObjectName("position");
-    position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(kPositionPaneSample) + 8);
+    const QString sample = QString::fromStdString(desktopText(kPositionPaneSample));
+    position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(sample) + 8);
     bar->addPermanentWidget(position_);
     for (const char* lock : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(lock, this);

@@ -34,9 +34,7 @@ class PlannerWindowTest : public ::testing::Test {
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
     }
-    static void TearDownTestSuite() {
-        app_.reset();
-    }
+    static void TearDownTestSuite() { app_.reset(); }
 
     PlannerWindowTest() {
         const auto fixture =
