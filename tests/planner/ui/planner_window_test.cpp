@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -254,17 +255,25 @@ TEST_F(PlannerWindowTest, SideWindowFramesStackBelowTheToolbarWithoutOverlapping
     }
 }
 
-TEST_F(PlannerWindowTest, RestoringFromMaximisedGivesAUsableWindow) {
-    window = newWindow();
-    window->showMaximized();
-    settle();
-    window->showNormal();
-    settle();
-    const QSize screen = window->screen()->availableGeometry().size();
-    EXPECT_GE(window->width(), screen.width() / 2);
-    EXPECT_GE(window->height(), screen.height() / 2);
-    EXPECT_LE(window->frameGeometry().width(), screen.width());
-    EXPECT_LE(window->frameGeometry().height(), screen.height());
+// Shown normal, or restored from maximised, the window has a size of its own rather than the
+// toolbar's width and a sliver of map.
+TEST_F(PlannerWindowTest, NormalSizeIsAUsablePartOfTheScreen) {
+    for (const bool maximisedFirst : {false, true}) {
+        window = newWindow();
+        if (maximisedFirst) {
+            window->showMaximized();
+            settle();
+            window->showNormal();
+        } else {
+            window->show();
+        }
+        settle();
+        const QSize screen = window->screen()->availableGeometry().size();
+        EXPECT_GE(window->width(), screen.width() / 2) << maximisedFirst;
+        EXPECT_GE(window->height(), screen.height() / 2) << maximisedFirst;
+        EXPECT_LE(window->frameGeometry().width(), screen.width()) << maximisedFirst;
+        EXPECT_LE(window->frameGeometry().height(), screen.height()) << maximisedFirst;
+    }
 }
 
 TEST_F(PlannerWindowTest, ThePositionPaneWritesTheDegreeSign) {
@@ -273,8 +282,9 @@ TEST_F(PlannerWindowTest, ThePositionPaneWritesTheDegreeSign) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(map, &move);
     const QString text = window->findChild<QLabel*>("position")->text();
-    EXPECT_EQ(text.count(QChar(0x00B0)), 2) << text.toStdString();
-    EXPECT_FALSE(text.contains('`'));
+    const QRegularExpression position(
+        QString::fromUtf8("^ ?\\d+\u00B0\\d\\d\\.\\d\\d' N +\\d+\u00B0\\d\\d\\.\\d\\d' W$"));
+    EXPECT_TRUE(position.match(text).hasMatch()) << text.toStdString();
 }
 
 }  // namespace
