@@ -11,9 +11,10 @@ namespace {
 // A gap between the map's corner and the first frame.
 constexpr int kInset = 2;
 
+// Null until the window manager has framed the window.
 QMargins frameOf(const QWidget& widget) {
     const QWindow* handle = widget.windowHandle();
-    return widget.isVisible() && handle != nullptr ? handle->frameMargins() : QMargins();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
 }  // namespace
@@ -22,6 +23,11 @@ SideWindowStack::SideWindowStack(QWidget& anchor, std::vector<QWidget*> order)
     : anchor_(anchor), order_(std::move(order)), placed_(order_.size(), false) {}
 
 void SideWindowStack::setVisible(QWidget& window, bool visible) {
+    for (const QWidget* side : order_) {
+        if (const QMargins margins = frameOf(*side); !margins.isNull()) {
+            frame_ = margins;
+        }
+    }
     const auto found = std::find(order_.begin(), order_.end(), &window);
     if (visible && !window.isVisible() && found != order_.end()) {
         const auto index = static_cast<size_t>(found - order_.begin());
@@ -44,13 +50,7 @@ QPoint SideWindowStack::slot(int index) const {
 }
 
 QMargins SideWindowStack::frame() const {
-    for (const QWidget* window : order_) {
-        const QMargins margins = frameOf(*window);
-        if (!margins.isNull()) {
-            return margins;
-        }
-    }
-    return frameOf(*anchor_.window());
+    return frame_.isNull() ? frameOf(*anchor_.window()) : frame_;
 }
 
 }  // namespace corvan::planner

@@ -22,13 +22,14 @@ class SideWindowStack {
     QPoint slot(int index) const;
 
   private:
-    // The frame of a shown side window, or failing that the main window's, as the best
-    // guess of the frame the next one gets.
+    // The frame last seen round a side window, or failing that the main window's, as the
+    // best guess of the frame the next one gets.
     QMargins frame() const;
 
     QWidget& anchor_;
     std::vector<QWidget*> order_;
     std::vector<bool> placed_;
+    QMargins frame_;
 };
 
 }  // namespace corvan::planner
