@@ -26,11 +26,20 @@ def wait_for(condition, what, seconds=90):
     raise AssertionError("timed out waiting for " + what)
 
 
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 @unittest.skipIf(MISSING, "needs " + " ".join(MISSING) + " (scripts/setup.sh installs them)")
 class PlannerDesktopTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="planner-x11-")
-        self.processes = []
+        self.addCleanup(shutil.rmtree, self.folder, True)
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                     "%dx%dx24" % SCREEN, "-nolisten", "tcp"], pass_fds=(write_end,))
@@ -42,30 +51,21 @@ class PlannerDesktopTest(unittest.TestCase):
         self.start(["openbox", "--sm-disable"])
         wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "the window manager")
-        workdir = test_planner.lay_out(self.folder, test_planner.DEMO_DATABASE
-                                       if os.path.exists(os.path.join(
-                                           test_planner.DEMO_DATABASE, "aptfile.lst"))
-                                       else test_planner.FIXTURE_DATABASE)
+        database = test_planner.DEMO_DATABASE
+        if not os.path.exists(os.path.join(database, "aptfile.lst")):
+            database = test_planner.FIXTURE_DATABASE
+        workdir = test_planner.lay_out(self.folder, database)
         self.log = os.path.join(self.folder, "planner.log")
         with open(self.log, "wb") as log:
             self.planner = self.start([os.environ["PLANNER_BIN"]], cwd=workdir, stderr=log)
 
-    def tearDown(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
     def start(self, command, **options):
+        """Starts a process that ends with the test, the last started first."""
         options.setdefault("stderr", subprocess.DEVNULL)
         process = subprocess.Popen(command, env=getattr(self, "env", None),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    **options)
-        self.processes.append(process)
+        self.addCleanup(stop, process)
         return process
 
     def x(self, *command):
