@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     python3
+    xvfb openbox x11-utils xdotool  # planner under a real X server and window manager
     "$@"
 )
 
