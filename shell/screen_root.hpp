@@ -5,6 +5,7 @@
 
 #include "config/file_list_page.hpp"
 #include "config/saved_files_page.hpp"
+#include "display/flight_director_path.hpp"
 #include "display/gps_views.hpp"
 #include "display/item.hpp"
 #include "display/sentence_page.hpp"
@@ -26,6 +27,7 @@
 #include "shell/lines_text_page.hpp"
 #include "shell/options_page.hpp"
 #include "shell/placeholder_page.hpp"
+#include "shell/runway_text_page.hpp"
 
 namespace corvan {
 
@@ -34,6 +36,7 @@ namespace corvan {
 class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
   public:
     ScreenRoot();
+    ~ScreenRoot() override;
 
     // Lays out the pages in the panel area and the views above (or beside) it, then shows
     // the RNAV page with the sky plot as the view.
@@ -97,7 +100,8 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     SkyPlotPage skyPlot_;
     SentencePage sentences_;
     OptionsPage options_;
-    PlaceholderPage pathPanic_{"PATH PANIC BUG LAND"};
+    RunwayTextPage pathPanic_;
+    FlightDirectorPath path_;
     GotoMenu gotoMenu_;
     DataPage dataPage_;
     PlaceholderPage flightPath_{"FLIGHT PATH"};
