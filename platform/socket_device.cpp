@@ -13,10 +13,6 @@ namespace corvan {
 
 namespace {
 
-// Bytes are taken from the socket only while fewer than this wait, so a reader that falls
-// behind leaves the rest in the socket's own queue instead of in our memory.
-constexpr std::size_t refillBelow = 4096;
-
 int millisecondsLeft(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -53,30 +49,29 @@ void SocketDevice::close() {
 }
 
 bool SocketDevice::fillLocked() {
-    if (unreadLocked() >= refillBelow || ended_) {
+    // The socket is read only when every byte taken has been read: a reader that falls
+    // behind leaves the rest in the socket's own queue, not in our memory.
+    if (unreadLocked() > 0 || ended_) {
         return unreadLocked() > 0;
     }
-    if (readFrom_ > 0) {
-        received_.erase(0, readFrom_);
-        readFrom_ = 0;
-    }
+    received_.clear();
+    readFrom_ = 0;
     const int fd = fd_.load(std::memory_order_acquire);
     if (fd < 0) {
         return false;
     }
-    // Several receives in a row: a stream of reports the kind drops must not look like
+    // Several receives in a row: a run of reports that the kind drops must not look like
     // an empty socket while more waits behind it.
-    for (int turn = 0; turn < 8; ++turn) {
+    for (int turn = 0; turn < 8 && received_.empty(); ++turn) {
         const Received got = receive(fd, received_);
         if (got == Received::ended) {
             ended_ = true;
-            break;
         }
-        if (got == Received::nothing || unreadLocked() > 0) {
+        if (got != Received::bytes) {
             break;
         }
     }
-    return unreadLocked() > 0;
+    return !received_.empty();
 }
 
 int SocketDevice::waiting(int& input, int& output) const {

@@ -43,7 +43,8 @@ class SocketDevice : public PortDevice {
     void adopt(int fd);
 
   private:
-    // Under mutex_: fills the unread bytes when they run low; true when some are waiting.
+    // Under mutex_: takes what the socket holds when nothing is left unread; true when
+    // some bytes wait.
     bool fillLocked();
     std::size_t unreadLocked() const { return received_.size() - readFrom_; }
 

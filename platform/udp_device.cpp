@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/network_address.hpp"
 #include "platform/socket_address.hpp"
@@ -21,8 +22,15 @@ int UdpDevice::open(const std::string& name) {
         return error;
     }
     int error = EADDRNOTAVAIL;
+    // One socket takes one address: a name such as "localhost" binds its IPv4 address
+    // first, since that is where simulators send to.
+    std::vector<const addrinfo*> ordered;
     for (const addrinfo* candidate = candidates.first(); candidate != nullptr;
          candidate = candidate->ai_next) {
+        ordered.insert(candidate->ai_family == AF_INET ? ordered.begin() : ordered.end(),
+                       candidate);
+    }
+    for (const addrinfo* candidate : ordered) {
         const int fd =
             ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                      candidate->ai_protocol);

@@ -137,6 +137,16 @@ TEST(UdpDevice, PurgeDropsWhatWaits) {
     EXPECT_EQ(readAll(device, last), "$GPRMC,new*00\r\n");
 }
 
+TEST(UdpDevice, ALocalNameListensWhereSimulatorsSend) {
+    const std::uint16_t port = test::freeLoopbackPort(SOCK_DGRAM);
+    UdpDevice device;
+    ASSERT_EQ(device.open("udp://localhost:" + std::to_string(port)), 0);
+    test::UdpSender simulator(port);  // to 127.0.0.1
+    simulator.send("$GPRMC,1*00\r\n");
+    DeviceWait last = DeviceWait::ready;
+    EXPECT_EQ(readAll(device, last), "$GPRMC,1*00\r\n");
+}
+
 TEST(UdpDevice, APortInUseIsRefused) {
     const std::uint16_t port = test::freeLoopbackPort(SOCK_DGRAM);
     const std::string name = "udp://127.0.0.1:" + std::to_string(port);
