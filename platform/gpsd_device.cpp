@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/network_address.hpp"
-#include "platform/socket_address.hpp"
+#include "platform/resolved_addresses.hpp"
 
 namespace corvan {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/network_address.hpp"
-#include "platform/socket_address.hpp"
+#include "platform/resolved_addresses.hpp"
 
 namespace corvan {
 

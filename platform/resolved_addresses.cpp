@@ -1,4 +1,4 @@
-#include "platform/socket_address.hpp"
+#include "platform/resolved_addresses.hpp"
 
 #include <sys/socket.h>
 
