@@ -96,6 +96,11 @@ DeviceWait SocketDevice::waitReadable(int wakeFd, int timeoutMs) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
+        // The wake signal comes first, as on a serial device: a source that never pauses
+        // must not keep the reader from ending.
+        if (pollfd wake{wakeFd, POLLIN, 0}; wakeFd >= 0 && ::poll(&wake, 1, 0) == 1) {
+            return DeviceWait::woken;
+        }
         int fd = -1;
         {
             std::lock_guard lock(mutex_);

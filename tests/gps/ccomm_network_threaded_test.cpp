@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gps/ccomm.hpp"
@@ -52,6 +54,25 @@ TEST(CCommNetwork, DatagramLinesReachTheSinkWhole) {
     EXPECT_TRUE(port.comm.close());
     EXPECT_FALSE(port.comm.readerRunning());
     EXPECT_FALSE(recorder.sawEvent("lost"));
+}
+
+TEST(CCommNetwork, CloseEndsTheThreadWhileDatagramsKeepComing) {
+    const std::uint16_t udpPort = test::freeLoopbackPort(SOCK_DGRAM);
+    Recorder recorder;
+    NamedPort port("udp://127.0.0.1:" + std::to_string(udpPort), recorder);
+    port.comm.setWaitTimeout(10000);
+    std::atomic<bool> sending{true};
+    std::thread simulator([&] {
+        test::UdpSender sender(udpPort);
+        while (sending.load()) {
+            sender.send("$GPGSV,1,1\r\n$GPGSV,1,1\r\n$GPGSV,1,1\r\n$GPGSV,1,1\r\n");
+        }
+    });
+    ASSERT_TRUE(recorder.waitFor([&] { return recorder.lineCount() > 5; }));
+    EXPECT_TRUE(port.comm.close());
+    sending.store(false);
+    simulator.join();
+    EXPECT_FALSE(port.comm.readerRunning());
 }
 
 TEST(CCommNetwork, GpsdGoneIsALostPortAndItsReturnIsFound) {
