@@ -53,7 +53,7 @@ class ExportFolder : public ::testing::Test {
 
     int run(const fs::path& input, const fs::path& output) {
         errors_.str("");
-        return fltExport({input.string(), output.string()}, errors_);
+        return fltExport({input.string(), output.string()}, output_, errors_);
     }
     static bool haveXmllint() { return std::system("xmllint --version >/dev/null 2>&1") == 0; }
     static int xmllint(const std::string& options, const fs::path& file) {
@@ -63,6 +63,7 @@ class ExportFolder : public ::testing::Test {
     }
 
     fs::path folder_;
+    std::ostringstream output_;
     std::ostringstream errors_;
 };
 
@@ -222,8 +223,11 @@ TEST_F(ExportFolder, CommandLineMistakes) {
     EXPECT_EQ(run(folder_ / "one.flt", folder_ / "no-folder" / "out.gpx"), 1);
     EXPECT_NE(errors_.str().find("cannot be written"), std::string::npos);
     std::ostringstream usage;
-    EXPECT_EQ(fltExport({"one.flt"}, usage), 2);
+    EXPECT_EQ(fltExport({"one.flt"}, output_, usage), 2);
     EXPECT_NE(usage.str().find("usage: flt-export FLIGHT.flt OUT.gpx|OUT.kml"), std::string::npos);
+    std::ostringstream help;
+    EXPECT_EQ(fltExport({"--help"}, help, errors_), 0);
+    EXPECT_EQ(help.str().rfind("usage: flt-export", 0), 0U);
     EXPECT_FALSE(fs::exists(folder_ / "empty.gpx"));
     EXPECT_FALSE(fs::exists(folder_ / "out.txt"));
 }

@@ -37,7 +37,13 @@ Format formatOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-int fltExport(const std::vector<std::string>& arguments, std::ostream& errors) {
+int fltExport(const std::vector<std::string>& arguments, std::ostream& help, std::ostream& errors) {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        help << usage
+             << "Writes a flight recorded by Corvan as a GPX 1.1 track or a KML line, as the\n"
+                "output's extension says. A damaged line stops it, and nothing is written.\n";
+        return 0;
+    }
     if (arguments.size() != 2) {
         errors << usage;
         return 2;
