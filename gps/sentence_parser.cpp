@@ -131,6 +131,7 @@ void SentenceParser::positionFix(std::string_view body, std::string_view line) {
     // A sentence cut short or filled with noise must not place the aircraft at 0 N 0 W.
     const bool positionGiven =
         isDecimalField(time) && isDecimalField(latitude) && isDecimalField(longitude);
+    clearImpossibleExtras(fix);
     if (!status.empty() && status.front() == 'A' && positionGiven && isTimeOfDay(time) &&
         plausiblePosition(fix)) {
         if (links_.staleTicks != nullptr) {
@@ -166,10 +167,12 @@ void SentenceParser::altitudeFix(std::string_view body, std::string_view line) {
     fix.quality = fieldInt(tokens.nextField());
     fix.satellites = fieldInt(tokens.nextField());
     tokens.skip();  // HDOP
-    fix.altitude = fieldDouble(tokens.nextField()) * feetPerMetre;
+    const std::string_view altitude = tokens.nextField();
+    fix.altitude = fieldDouble(altitude) * feetPerMetre;
 
+    // A sentence cut short before its altitude must not put the aircraft at sea level.
     if (fix.satellites >= 4 && fix.quality >= 1 && isTimeOfDay(time) &&
-        plausibleAltitude(fix.altitude)) {
+        isSignedDecimalField(altitude) && plausibleAltitude(fix.altitude)) {
         if (links_.situation != nullptr) {
             links_.situation->altitude(fix);
         }
