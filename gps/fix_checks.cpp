@@ -28,22 +28,4 @@ void clearImpossibleExtras(GpsFix& fix) {
     }
 }
 
-bool isSignedDecimalField(std::string_view field) {
-    if (!field.empty() && (field.front() == '-' || field.front() == '+')) {
-        field.remove_prefix(1);
-    }
-    bool point = false;
-    bool digit = false;
-    for (char c : field) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
 }  // namespace corvan

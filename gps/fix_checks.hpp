@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "gps/gps_fix.hpp"
 
 namespace corvan {
@@ -16,8 +14,5 @@ bool plausibleAltitude(double feet);
 // it has no model of): a speed, track, variation or date that no fix can have is taken as
 // not given, 0 as for an empty field, and the position is kept.
 void clearImpossibleExtras(GpsFix& fix);
-
-// Whether a field holds a number: an optional sign, digits and at most one decimal point.
-bool isSignedDecimalField(std::string_view field);
 
 }  // namespace corvan

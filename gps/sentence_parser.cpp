@@ -90,18 +90,6 @@ bool SentenceParser::parse(std::string_view rawLine) {
     return false;
 }
 
-bool SentenceParser::isDecimalField(std::string_view field) {
-    bool point = false;
-    for (char c : field) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return !field.empty() && field != ".";
-}
-
 bool SentenceParser::skyPlotShown() const {
     return links_.pages != nullptr && links_.pages->skyPlotShown();
 }
@@ -172,7 +160,7 @@ void SentenceParser::altitudeFix(std::string_view body, std::string_view line) {
 
     // A sentence cut short before its altitude must not put the aircraft at sea level.
     if (fix.satellites >= 4 && fix.quality >= 1 && isTimeOfDay(time) &&
-        isSignedDecimalField(altitude) && plausibleAltitude(fix.altitude)) {
+        isDecimalField(altitude, true) && plausibleAltitude(fix.altitude)) {
         if (links_.situation != nullptr) {
             links_.situation->altitude(fix);
         }
