@@ -93,6 +93,7 @@ bool followGuidance(const FollowSettings& s, int fd, std::string& error) {
     plane.setWind(s.windFrom, s.windKnots);
     FlightSettings settings;
     auto next = std::chrono::steady_clock::now();
+    int unanswered = 0;
     for (int second = 0; second < s.seconds; ++second) {
         FlightSample sample;
         sample.second = second;
@@ -109,19 +110,19 @@ bool followGuidance(const FollowSettings& s, int fd, std::string& error) {
             error = "the GPS device stopped taking sentences";
             return false;
         }
-        if (s.paced) {
-            next += std::chrono::seconds(1);
-            std::this_thread::sleep_until(next);
-        }
+        next += std::chrono::milliseconds(static_cast<int>(s.secondLength * 1000));
+        std::this_thread::sleep_until(next);
         std::string answer;
         FollowedCues cues;
         std::string mode;
-        if (!ask(s.socket, "guidance", answer)) {
+        if (ask(s.socket, "guidance", answer)) {
+            unanswered = 0;
+        } else if (++unanswered > s.patience) {
             error = "no answer from " + s.socket;
             return false;
         }
         if (!parseGuidanceLine(answer, cues, mode)) {
-            cues = {};
+            cues = {};  // no guidance yet: straight and level
         }
         plane.fly(cues, s.stdClimb);
     }

@@ -44,6 +44,7 @@ options:
   --wind FROM,KNOTS
                   a steady wind for the followed flight
   --seconds N     how long the followed flight lasts (default 1800)
+  --pace S        real seconds for each second of the followed flight (default 1)
   -h, --help      this text
 
 )";
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
                 2) {
                 return fail("--wind wants FROM,KNOTS");
             }
+        } else if (arg == "--pace" && hasValue) {
+            follow.secondLength = std::atof(args[++i].c_str());
         } else if (arg == "--seconds" && hasValue) {
             follow.seconds = std::atoi(args[++i].c_str());
         } else if (arg == "--pty") {
@@ -120,7 +123,9 @@ int main(int argc, char** argv) {
             return fail(errors);
         }
         makeRawDevice(fd);
-        follow.paced = paced;
+        if (!paced) {
+            follow.secondLength = 0;
+        }
         const bool flown = followGuidance(follow, fd, errors);
         close(fd);
         return flown ? 0 : fail(errors);

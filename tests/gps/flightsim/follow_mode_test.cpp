@@ -39,8 +39,9 @@ TEST(FollowMode, ReadsTheGuidanceAnswer) {
 TEST(FollowMode, NoSocketIsAnError) {
     FollowSettings s;
     s.socket = "/nonexistent/corvan.sock";
-    s.paced = false;
-    s.seconds = 3;
+    s.secondLength = 0;
+    s.patience = 2;
+    s.seconds = 5;
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     std::string error;
