@@ -6,6 +6,7 @@
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
 #include "guidance/leg_id.hpp"
+#include "guidance/track_search_pattern.hpp"
 #include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
 
@@ -33,6 +34,10 @@ PatternSetup::PatternSetup(FlightDirector& director, GuidanceRoute& route)
     ils_ = ilsPattern.get();
     patterns_[ils] = std::move(ilsPattern);
     patterns_[holding] = std::make_unique<HoldingPattern>(context_, route_);
+    patterns_[parallelTrack] =
+        std::make_unique<TrackSearchPattern>(TrackSearchPattern::parallelTrack, context_, route_);
+    patterns_[creepingLine] =
+        std::make_unique<TrackSearchPattern>(TrackSearchPattern::creepingLine, context_, route_);
     redraw();
 }
 

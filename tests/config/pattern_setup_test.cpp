@@ -75,6 +75,18 @@ TEST_F(PatternSetupTest, KnobsChangeAltitudeDirectionAndSpeed) {
     EXPECT_EQ(setup_.shown().lines[5], std::string(10, ' ') + "\x11TURN");
 }
 
+TEST_F(PatternSetupTest, SelectKnobStepsToTheSearches) {
+    send(command::goTo, 0);
+    send(command::selectKnob, 1);  // over the trackline
+    EXPECT_EQ(setup_.shown().title, "PARALLEL TRACK PATTERN");
+    EXPECT_EQ(setup_.shown().lines[4].rfind(" WIDTH: ", 0), 0u);
+    send(command::selectKnob, 1);
+    EXPECT_EQ(setup_.shown().title, "CREEPING LINE PATTERN");
+    send(command::selectKnob, -1);
+    send(command::selectKnob, -1);
+    EXPECT_EQ(setup_.shown().title, "HOLDING PATTERN");
+}
+
 TEST_F(PatternSetupTest, AltitudeFiftyDownOneIsZero) {
     send(command::goTo, 0);
     setup_.context().altitude = 50;
