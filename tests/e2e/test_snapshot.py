@@ -43,9 +43,10 @@ class SnapshotTest(unittest.TestCase):
             corvan.command(25, 6)  # select knob down to "STATISTICS"
             corvan.command(7)  # GOTO
             corvan.wait_for(lambda: corvan.state()["page"] == "11", what="the snapshot page")
-            # A fix before the start is not part of the report.
-            self.gps.send(fix(0, 41.0, 70.0, 20.0))
-            time.sleep(0.3)
+            # A fix before the start is not part of the report; the nearest airport tells
+            # that it has arrived.
+            self.gps.send(fix(0, 41.6, 70.2, 20.0))
+            corvan.wait_for(lambda: corvan.state()["airport"] != "-", what="the first fix")
             corvan.command(2)  # ID
             self.assertEqual(corvan.state()["message"], "SNAPSHOT STARTED")
             # Latitudes 41.6699 and 41.6701 in turn (mean 41.67), longitudes all 70.28 W.
