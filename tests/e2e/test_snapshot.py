@@ -20,11 +20,10 @@ def ddmm(degrees, width):
 
 def fix(second, latitude, longitude_west, metres, quality=2):
     """One second of a receiver: RMC then GGA."""
-    time_text = f"1200{second:02d}.00"
-    return (sentence(f"GPRMC,{time_text},A,{ddmm(latitude, 2)},N,{ddmm(longitude_west, 3)},W,"
-                     f"000.0,000.0,010203,015.0,W") +
-            sentence(f"GPGGA,{time_text},{ddmm(latitude, 2)},N,{ddmm(longitude_west, 3)},W,"
-                     f"{quality},09,0.9,{metres:.1f},M,-30.0,M,,"))
+    position = f"{ddmm(latitude, 2)},N,{ddmm(longitude_west, 3)},W"
+    return (sentence(f"GPRMC,1200{second:02d}.00,A,{position},000.0,000.0,010203,015.0,W") +
+            sentence(f"GPGGA,1200{second:02d}.00,{position},{quality},09,0.9,{metres:.1f},M,"
+                     f"-30.0,M,,"))
 
 
 class SnapshotTest(unittest.TestCase):
@@ -43,12 +42,11 @@ class SnapshotTest(unittest.TestCase):
             corvan.command(25, 6)  # select knob down to "STATISTICS"
             corvan.command(7)  # GOTO
             corvan.wait_for(lambda: corvan.state()["page"] == "11", what="the snapshot page")
-            # A fix before the start is not part of the report; the nearest airport tells
-            # that it has arrived.
-            self.gps.send(fix(0, 41.6, 70.2, 20.0))
-            corvan.wait_for(lambda: corvan.state()["airport"] != "-", what="the first fix")
             corvan.command(2)  # ID
-            self.assertEqual(corvan.state()["message"], "SNAPSHOT STARTED")
+            corvan.wait_for(lambda: corvan.state()["message"] == "SNAPSHOT STARTED",
+                            what="the start")
+            # Fixes of the other quality count for nothing.
+            self.gps.send(fix(0, 41.5, 71.0, 20.0, quality=1))
             # Latitudes 41.6699 and 41.6701 in turn (mean 41.67), longitudes all 70.28 W.
             for second in range(1, 9):
                 latitude = 41.67 + (0.0001 if second % 2 else -0.0001)
