@@ -65,7 +65,8 @@ void Situ::position(const GpsFix& fix) {
     markerBits_ =
         navSource().fix(position_, altitude_, fix.variation) | navSource().markerBits(position_);
     in.desiredTrack =
-        pathSource().cycleUpdate(position_, altitude_, track, fix.groundSpeed, factor_);
+        pathSource().cycleUpdate(position_, altitude_, track, fix.groundSpeed, climbRate_, factor_);
+    showSource();
     estimates_.position(in, factor_, port_.fullSpeed(), a.CruiseSpeed, a.PitchScale, a.Taximax);
 
     positionFollowUps(

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "config/flight_director.hpp"
 #include "platform/host.hpp"
 #include "shell/corvan_dlg.hpp"
 
@@ -45,6 +46,9 @@ std::string answerControlLine(std::string_view line, CorvanDlg& window, Host& ho
     const std::string_view word = firstWord(rest);
     if (word == "state" && rest.empty()) {
         return window.stateText();
+    }
+    if (word == "guidance" && rest.empty()) {
+        return flightDirector().guidanceLine();
     }
     if (word == "data" && rest.empty()) {
         return window.dataText();

@@ -4,8 +4,8 @@
 
 #include "config/adaptation.hpp"
 #include "panel/message_line.hpp"
-#include "platform/host.hpp"
 #include "panel/panel_command.hpp"
+#include "platform/host.hpp"
 
 namespace corvan {
 
@@ -57,8 +57,25 @@ ScreenRoot::ScreenRoot() {
     };
     dataPage_.describe = [this] { return navPage_.info(); };
     faaFilesPage_.headers = [this] { return navPage_.headerLines(); };
+    setPathSource(&path_);
+    flightDirector().setTrafficPatternNamer(&trafficPattern());
+    pathPanic_.logic().airport = [this]() -> const Airport* {
+        NavLine* line = navPage_.current();
+        return line != nullptr && line->kind() == kindApt && line->held() != nullptr
+                   ? static_cast<const Airport*>(line->held())
+                   : nullptr;
+    };
+    pathPanic_.logic().wind = [this] {
+        return situ_.wind().mode != SituWind::none ? situ_.wind().vector : PolarVector{};
+    };
     skyPlot_.setData(&parser_.skyPlot());
     sentences_.setLog(&parser_.sentences());
+}
+
+ScreenRoot::~ScreenRoot() {
+    // The flight director outlives the screen; it forgets the guidance shown here.
+    setPathSource(nullptr);
+    flightDirector().stop(true);
 }
 
 int ScreenRoot::createx() {
@@ -151,6 +168,9 @@ void ScreenRoot::dispatch(int code, int value) {
             situ_.refreshTexts();
         }
         return;
+    }
+    if (code == command::panic) {
+        flightDirector().panic(situ_.altitudeFeet(), navPage_.currentElevation());
     }
     if (code == command::nav) {
         setView(ViewId::situ);

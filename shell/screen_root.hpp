@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "display/flight_director_path.hpp"
 #include "display/gps_views.hpp"
 #include "display/item.hpp"
 #include "display/sentence_page.hpp"
@@ -15,15 +16,16 @@
 #include "gps/gps_pages.hpp"
 #include "gps/sentence_parser.hpp"
 #include "navdb/rnav/nav_page.hpp"
+#include "panel/page_handler.hpp"
+#include "panel/page_id.hpp"
 #include "shell/adaptation_text_page.hpp"
 #include "shell/data_page.hpp"
 #include "shell/faa_files_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/options_page.hpp"
-#include "panel/page_handler.hpp"
-#include "panel/page_id.hpp"
 #include "shell/placeholder_page.hpp"
+#include "shell/runway_text_page.hpp"
 
 namespace corvan {
 
@@ -32,6 +34,7 @@ namespace corvan {
 class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
   public:
     ScreenRoot();
+    ~ScreenRoot() override;
 
     // Lays out the pages in the panel area and the views above (or beside) it, then shows
     // the RNAV page with the sky plot as the view.
@@ -96,7 +99,8 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     SkyPlotPage skyPlot_;
     SentencePage sentences_;
     OptionsPage options_;
-    PlaceholderPage pathPanic_{"PATH PANIC BUG LAND"};
+    RunwayTextPage pathPanic_;
+    FlightDirectorPath path_;
     GotoMenu gotoMenu_;
     DataPage dataPage_;
     PlaceholderPage flightPath_{"FLIGHT PATH"};

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "config/adaptation.hpp"
+#include "config/flight_director.hpp"
 #include "display/glyph_table.hpp"
 #include "panel/message_line.hpp"
-#include "shell/control_commands.hpp"
 #include "panel/panel_command.hpp"
+#include "shell/control_commands.hpp"
 #include "tests/support/fake_host.hpp"
 #include "tests/support/golden.hpp"
 
@@ -110,6 +111,8 @@ TEST_F(CorvanDlgTest, ControlLines) {
         {"25 1 2", "error expected <code> <value>"},
         {"screenshot", "error screenshot needs a file name"},
         {"screenshot /tmp/x.png", "error no screenshots from the fake host: /tmp/x.png"},
+        {"guidance", "mode OFF steer 0.000 speed 0.000 vertical 0.000 countdown - leg -"},
+        {"guidance now", "error unknown request"},
         {"hello", "error unknown request"},
         {"", "error unknown request"},
         {"99999999999 0", "error unknown request"},
@@ -119,7 +122,16 @@ TEST_F(CorvanDlgTest, ControlLines) {
     }
     EXPECT_EQ(host.takePosted(), (std::vector<std::pair<int, int>>{{36, 0}, {25, -3}}));
     showMessage("KEY BOUNCE");
-    EXPECT_EQ(answerControlLine("state", window, host), "page 15 view 1 airport KCQX runway 06 message KEY BOUNCE");
+    EXPECT_EQ(answerControlLine("state", window, host),
+              "page 15 view 1 airport KCQX runway 06 message KEY BOUNCE");
+}
+
+// PANIC, on any page, first starts the climb to a safe height above the current airport.
+TEST_F(CorvanDlgTest, PanicStartsTheClimbOnAnyPage) {
+    window.onCreate();
+    window.onCommand(command::panic, 0);
+    EXPECT_EQ(answerControlLine("guidance", window, host).substr(0, 10), "mode PANIC");
+    EXPECT_GE(flightDirector().targetAltitude(), theAdaptation().SafeAlt);
 }
 
 }  // namespace
