@@ -149,7 +149,14 @@ void SnapshotSurvey::start() {
         showMessage("NO SNAPSHOT FOLDER");
         return;
     }
-    reportName_ = nextFileName((*folder / "SNP").string(), "TXT");
+    // No name when the numbers are used up: a survey that could never be saved is not
+    // started at all.
+    const std::optional<std::string> name(nextFileName((*folder / "SNP").string(), "TXT"));
+    if (!name) {
+        showMessage("SNAPSHOT NOT SAVED");
+        return;
+    }
+    reportName_ = *name;
     sampleCounter_ = 1;
     showMessage("SNAPSHOT STARTED");
     prompt_ = "COUNTDOWN " + std::filesystem::path(reportName_).stem().string();
