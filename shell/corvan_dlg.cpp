@@ -1,8 +1,8 @@
 #include "shell/corvan_dlg.hpp"
 
 #include "config/adaptation.hpp"
-#include "panel/message_line.hpp"
 #include "gps/received_line.hpp"
+#include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 
 namespace corvan {
@@ -165,6 +165,18 @@ std::string CorvanDlg::dataText() const {
     const DataPage& page = root_.dataPage();
     for (int i = 0; i < page.count(); ++i) {
         text += " | " + page.getnote(i);
+    }
+    return text;
+}
+
+std::string CorvanDlg::pageText() {
+    std::string text = "page";
+    const auto* page = dynamic_cast<const Textpage*>(root_.pageFigure(root_.activePage()));
+    if (page != nullptr) {
+        text += " | " + page->titleText();
+        for (int i = 0; i < page->count(); ++i) {
+            text += " | " + page->getnote(i);
+        }
     }
     return text;
 }

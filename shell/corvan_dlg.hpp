@@ -44,6 +44,8 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     std::string stateText() const;
     // "data" and the DATA page's lines, each after " | ", for outside senders.
     std::string dataText() const;
+    // The active text page's title and lines, for the control socket's page answer.
+    std::string pageText();
 
   private:
     void drainLines();
