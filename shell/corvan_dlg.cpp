@@ -154,8 +154,10 @@ void CorvanDlg::shutdownComputer() {
 }
 
 void CorvanDlg::write(std::string_view text) {
-    const int gpsPort = theAdaptation().gpsport;
-    if (CComm* port = gpsPort > 0 ? ports_.port(static_cast<unsigned>(gpsPort)) : nullptr) {
+    // Without a GPS port of its own the receiver shares the switch box's line.
+    const Adaptation& a = theAdaptation();
+    const int number = a.gpsport != 0 ? a.gpsport : a.swport;
+    if (CComm* port = number > 0 ? ports_.port(static_cast<unsigned>(number)) : nullptr) {
         port->write(text);
     }
 }

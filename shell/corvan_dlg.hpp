@@ -50,7 +50,7 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
   private:
     void drainLines();
     void shutdownComputer();
-    // The GPS port, for the receiver initialisation.
+    // The receiver's port (the GPS port, else the switch port), for its initialisation.
     void write(std::string_view text) override;
 
     Host& host_;
