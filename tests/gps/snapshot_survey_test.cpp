@@ -186,6 +186,19 @@ TEST_F(SnapshotSurveyTest, AReportThatCannotBeWrittenIsNeverCalledFinished) {
     EXPECT_EQ(fileText("snapshot"), "a file where the folder was\n");
 }
 
+TEST_F(SnapshotSurveyTest, NoStartWhenTheReportNumbersAreUsedUp) {
+    fs::create_directory("snapshot");
+    std::ofstream("snapshot/SNP99999.TXT") << "the last survey\n";
+    send(command::id);
+    EXPECT_EQ(messages, std::vector<std::string>{"SNAPSHOT NOT SAVED"});
+    EXPECT_EQ(survey.sampleCounter(), 0);
+    for (int k = 0; k < 8; ++k) {
+        fix(42.0, 71.0, 1000);
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"SNAPSHOT NOT SAVED"});
+    EXPECT_EQ(fileText("snapshot/SNP99999.TXT"), "the last survey\n");
+}
+
 TEST_F(SnapshotSurveyTest, NoStartWithoutAFolder) {
     std::ofstream("snapshot") << "a file, not a folder\n";
     send(command::id);
