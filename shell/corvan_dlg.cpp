@@ -4,6 +4,7 @@
 #include "gps/received_line.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
+#include "shell/key_sender.hpp"
 
 namespace corvan {
 
@@ -21,6 +22,7 @@ CorvanDlg::~CorvanDlg() {
 }
 
 bool CorvanDlg::onCreate() {
+    host_.setCrossCursor();
     const Adaptation& settings = theAdaptation();
     if (root_.create(1, 0, 0, settings.cxb, settings.cyb, nullptr) == 0) {
         return true;  // the window stays, with no ports and no timer
@@ -52,7 +54,7 @@ void CorvanDlg::onPaint() {
         firstPaint_ = false;
         root_.Form(theAdaptation().portrait == 1 ? 1 : 0);
     }
-    host_.setTitle("Corvan -");
+    host_.setTitle(KeySender::programTitle);
     host_.screen().fill(0);
     root_.refresh();
     drawMessageBox();

@@ -41,6 +41,7 @@ TEST_F(CorvanDlgTest, StartsOnTheIntroductionWithTheHeartbeat) {
     EXPECT_EQ(window.screenRoot().view(), ViewId::skyPlot);
     EXPECT_EQ(host.timers.at(CorvanDlg::displayTimer), 100);
     EXPECT_EQ(host.cursor, std::make_pair(640, 0));
+    EXPECT_TRUE(host.crossCursor);
 }
 
 TEST_F(CorvanDlgTest, WithoutTheHeartbeatTheStartStops) {
