@@ -14,6 +14,12 @@ void setMessageLine(MessageLine* line) {
     registeredLine = line;
 }
 
+void forgetMessageLine(const MessageLine* line) {
+    if (registeredLine == line) {
+        registeredLine = nullptr;
+    }
+}
+
 void showMessage(const std::string& text) {
     lastText() = text;
     if (registeredLine != nullptr) {

@@ -14,6 +14,8 @@ class MessageLine {
 
 // Registers the line that shows messages (null: none; messages are then only kept).
 void setMessageLine(MessageLine* line);
+// Unregisters the line if it is the one registered: its owner is going away.
+void forgetMessageLine(const MessageLine* line);
 void showMessage(const std::string& text);
 // The last message shown, for the control socket's state answer.
 std::string lastMessage();

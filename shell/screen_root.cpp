@@ -4,8 +4,8 @@
 
 #include "config/adaptation.hpp"
 #include "panel/message_line.hpp"
-#include "platform/host.hpp"
 #include "panel/panel_command.hpp"
+#include "platform/host.hpp"
 
 namespace corvan {
 
@@ -59,6 +59,10 @@ ScreenRoot::ScreenRoot() {
     faaFilesPage_.headers = [this] { return navPage_.headerLines(); };
     skyPlot_.setData(&parser_.skyPlot());
     sentences_.setLog(&parser_.sentences());
+}
+
+ScreenRoot::~ScreenRoot() {
+    forgetMessageLine(&situ_);
 }
 
 int ScreenRoot::createx() {

@@ -14,14 +14,14 @@
 #include "gps/gps_pages.hpp"
 #include "gps/sentence_parser.hpp"
 #include "navdb/rnav/nav_page.hpp"
+#include "panel/page_handler.hpp"
+#include "panel/page_id.hpp"
 #include "shell/adaptation_text_page.hpp"
 #include "shell/data_page.hpp"
 #include "shell/faa_files_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/options_page.hpp"
-#include "panel/page_handler.hpp"
-#include "panel/page_id.hpp"
 #include "shell/placeholder_page.hpp"
 
 namespace corvan {
@@ -31,6 +31,7 @@ namespace corvan {
 class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
   public:
     ScreenRoot();
+    ~ScreenRoot() override;
 
     // Lays out the pages in the panel area and the views above (or beside) it, then shows
     // the RNAV page with the sky plot as the view.
