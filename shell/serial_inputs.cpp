@@ -67,7 +67,8 @@ CComm* SerialInputs::start(const MissingPort& wanted) {
         port.decoder = std::make_unique<SwitchDecoder>(output_);
     }
     CComm* comm = port.comm.get();
-    ports_.push_back(std::move(port));
+    // Filled before the port's reader starts, and never again while it runs.
+    ports_[wanted.number] = std::move(port);
     comm->setEventMask(commEvent::receivedCharacter);
     if (wanted.gpsHandshake) {
         comm->setDsrFlow(true, dtrHandshake);
@@ -76,21 +77,13 @@ CComm* SerialInputs::start(const MissingPort& wanted) {
 }
 
 CComm* SerialInputs::port(unsigned number) {
-    for (auto& port : ports_) {
-        if (port.comm->portNumber() == number) {
-            return port.comm.get();
-        }
-    }
-    return nullptr;
+    return number < ports_.size() ? ports_[number].comm.get() : nullptr;
 }
 
 SerialInputs::Port* SerialInputs::find(const CComm& comm) {
-    for (auto& port : ports_) {
-        if (port.comm.get() == &comm) {
-            return &port;
-        }
-    }
-    return nullptr;
+    // A reader thread looks only at its own port's slot.
+    Port& port = ports_[comm.portNumber()];
+    return port.comm.get() == &comm ? &port : nullptr;
 }
 
 void SerialInputs::charactersReceived(CComm& comm, int) {
@@ -126,6 +119,9 @@ std::vector<std::string> SerialInputs::takeStatus() {
 
 void SerialInputs::closeAll() {
     for (auto& port : ports_) {
+        if (!port.comm) {
+            continue;
+        }
         port.comm->setEventMask(0);
         port.comm->purge(commPurge::transmitClear | commPurge::receiveClear);
         port.comm->close();

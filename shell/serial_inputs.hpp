@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -85,7 +86,9 @@ class SerialInputs : public CommSink {
     LineHandler onLine_;
     KeySender keys_;
     Output output_{*this};
-    std::vector<Port> ports_;
+    // By port number, so that a port found later never moves the others while their
+    // reader threads look at them.
+    std::array<Port, CComm::portCount + 1> ports_;
     std::vector<MissingPort> missing_;
     int ticksToRetry_ = 0;
     std::mutex statusMutex_;
