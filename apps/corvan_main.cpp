@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     const auto endAfterBox = [&host](int exitCode) { endAfterMessage(host, exitCode); };
     corvan::setProgramEndHook(endAfterBox);
     corvan::setDatabaseExitHook(endAfterBox);
+    corvan::tidyAfterInterruption();
     if (!corvan::theAdaptation().loadAtStartup(hardware)) {
         return 0;
     }

@@ -25,7 +25,7 @@ class PathSource {
     // One guidance cycle with the new fix; the answer is the desired track (the target of
     // the direction bug).
     virtual Angle cycleUpdate(const GeoPoint& /*position*/, double /*altitudeFeet*/, Angle track,
-                              double /*groundSpeed*/, double /*gain*/) {
+                              double /*groundSpeed*/, double /*climbRate*/, double /*gain*/) {
         return track;
     }
     virtual bool active() const { return false; }
@@ -40,6 +40,8 @@ class PathSource {
     virtual bool approachActive() const { return false; }
     virtual void endApproach() {}
     virtual void takeBug(Angle /*bug*/) {}
+    // The guidance mode word and its countdown, for the situation display.
+    virtual std::string modeText() const { return {}; }
 };
 
 PathSource& pathSource();

@@ -3,6 +3,7 @@
 #include "config/adaptation.hpp"
 #include "display/my_mem.hpp"
 #include "display/nav_source.hpp"
+#include "display/path_source.hpp"
 #include "display/situ_texts.hpp"
 #include "navdb/nav_texts.hpp"
 #include "platform/host.hpp"
@@ -203,13 +204,19 @@ void Situ::showWind() {
 
 void Situ::showNavigationLines() {
     port_.setSpeeds();  // a changed aircraft takes effect here
-    show(S::sourceLine, navSource().sourceText());
+    showSource();
     show(S::navigationLine, navSource().navigationText());
     if (port_.symbolOffset() == SituPort::maxSymbolOffset) {
         show(S::smoothingLine, formatText("%0.3f", factor_));
     } else {
         show(S::smoothingLine, navSource().navigationText());
     }
+}
+
+// While the flight director guides, its mode word and countdown stand for the source.
+void Situ::showSource() {
+    const std::string mode = pathSource().modeText();
+    show(S::sourceLine, mode.empty() ? navSource().sourceText() : mode);
 }
 
 void Situ::refreshTexts() {

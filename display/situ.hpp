@@ -7,13 +7,13 @@
 #include "display/climb_ring.hpp"
 #include "display/iconfig.hpp"
 #include "display/item.hpp"
-#include "panel/message_line.hpp"
 #include "display/situ_estimates.hpp"
 #include "display/situ_layout.hpp"
 #include "display/situ_port.hpp"
 #include "display/situ_wind.hpp"
 #include "display/textfig.hpp"
 #include "gps/fix_sink.hpp"
+#include "panel/message_line.hpp"
 #include "panel/page_handler.hpp"
 
 namespace corvan {
@@ -75,6 +75,7 @@ class Situ : public Item, public FixSink, public MessageLine, public PageHandler
     Item& element(SituElement e);
     Textfig& textfig(SituElement e);
     void show(SituElement e, const std::string& text);
+    void showSource();
     void showSelected(SituElement e, const std::string& text, bool selected);
     void showBug();
     void showHeight();

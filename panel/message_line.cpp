@@ -10,14 +10,14 @@ std::string& lastText() {
 }
 }  // namespace
 
-void setMessageLine(MessageLine* line) {
-    registeredLine = line;
-}
-
-void forgetMessageLine(const MessageLine* line) {
-    if (registeredLine == line) {
+MessageLine::~MessageLine() {
+    if (registeredLine == this) {
         registeredLine = nullptr;
     }
+}
+
+void setMessageLine(MessageLine* line) {
+    registeredLine = line;
 }
 
 void showMessage(const std::string& text) {

@@ -8,14 +8,14 @@ namespace corvan {
 // beep. Every page reaches it through showMessage().
 class MessageLine {
   public:
-    virtual ~MessageLine() = default;
+    // A line that goes away takes its registration with it, so that no later message
+    // reaches a line that is gone.
+    virtual ~MessageLine();
     virtual void message(const std::string& text) = 0;
 };
 
 // Registers the line that shows messages (null: none; messages are then only kept).
 void setMessageLine(MessageLine* line);
-// Unregisters the line if it is the one registered: its owner is going away.
-void forgetMessageLine(const MessageLine* line);
 void showMessage(const std::string& text);
 // The last message shown, for the control socket's state answer.
 std::string lastMessage();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "config/flight_director.hpp"
 #include "platform/host.hpp"
 #include "shell/corvan_dlg.hpp"
 
@@ -46,8 +47,14 @@ std::string answerControlLine(std::string_view line, CorvanDlg& window, Host& ho
     if (word == "state" && rest.empty()) {
         return window.stateText();
     }
+    if (word == "guidance" && rest.empty()) {
+        return flightDirector().guidanceLine();
+    }
     if (word == "data" && rest.empty()) {
         return window.dataText();
+    }
+    if (word == "page" && rest.empty()) {
+        return window.pageText();
     }
     if (word == "screenshot") {
         if (rest.empty()) {

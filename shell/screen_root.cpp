@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/adaptation.hpp"
+#include "config/file_kind.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 #include "platform/host.hpp"
@@ -55,14 +56,32 @@ ScreenRoot::ScreenRoot() {
         PageId page = PageId::situ;
         situ_.handle(command, page);
     };
+    // The flight being recorded is neither renamed nor deleted under the recorder.
+    savedFiles_.logic().fileInUse = [this](FileKind kind, std::string_view name) {
+        return kind == FileKind::Playback && recorder_.recording() &&
+               recorder_.fileName() == filePathOf(kind, name);
+    };
     dataPage_.describe = [this] { return navPage_.info(); };
     faaFilesPage_.headers = [this] { return navPage_.headerLines(); };
+    setPathSource(&path_);
+    flightDirector().setTrafficPatternNamer(&trafficPattern());
+    pathPanic_.logic().airport = [this]() -> const Airport* {
+        NavLine* line = navPage_.current();
+        return line != nullptr && line->kind() == kindApt && line->held() != nullptr
+                   ? static_cast<const Airport*>(line->held())
+                   : nullptr;
+    };
+    pathPanic_.logic().wind = [this] {
+        return situ_.wind().mode != SituWind::none ? situ_.wind().vector : PolarVector{};
+    };
     skyPlot_.setData(&parser_.skyPlot());
     sentences_.setLog(&parser_.sentences());
 }
 
 ScreenRoot::~ScreenRoot() {
-    forgetMessageLine(&situ_);
+    // The flight director outlives the screen; it forgets the guidance shown here.
+    setPathSource(nullptr);
+    flightDirector().stop(true);
 }
 
 int ScreenRoot::createx() {
@@ -155,6 +174,9 @@ void ScreenRoot::dispatch(int code, int value) {
             situ_.refreshTexts();
         }
         return;
+    }
+    if (code == command::panic) {
+        flightDirector().panic(situ_.altitudeFeet(), navPage_.currentElevation());
     }
     if (code == command::nav) {
         setView(ViewId::situ);

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "config/file_list_page.hpp"
+#include "config/saved_files_page.hpp"
+#include "display/flight_director_path.hpp"
 #include "display/gps_views.hpp"
 #include "display/item.hpp"
 #include "display/sentence_page.hpp"
@@ -21,8 +24,10 @@
 #include "shell/faa_files_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
+#include "shell/lines_text_page.hpp"
 #include "shell/options_page.hpp"
 #include "shell/placeholder_page.hpp"
+#include "shell/runway_text_page.hpp"
 
 namespace corvan {
 
@@ -95,12 +100,13 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     SkyPlotPage skyPlot_;
     SentencePage sentences_;
     OptionsPage options_;
-    PlaceholderPage pathPanic_{"PATH PANIC BUG LAND"};
+    RunwayTextPage pathPanic_;
+    FlightDirectorPath path_;
     GotoMenu gotoMenu_;
     DataPage dataPage_;
     PlaceholderPage flightPath_{"FLIGHT PATH"};
-    PlaceholderPage fileList_{"FILE LIST"};
-    PlaceholderPage savedFiles_{"SAVED FILES"};
+    LinesTextPage<FileListPage> fileList_;
+    LinesTextPage<SavedFilesPage> savedFiles_;
     PlaceholderPage snapshot_{"SNAPSHOT"};
     AdaptationTextPage adaptation_;
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "config/adaptation.hpp"
+#include "config/flight_director.hpp"
 #include "display/glyph_table.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
@@ -193,6 +194,8 @@ TEST_F(CorvanDlgTest, ControlLines) {
         {"25 1 2", "error expected <code> <value>"},
         {"screenshot", "error screenshot needs a file name"},
         {"screenshot /tmp/x.png", "error no screenshots from the fake host: /tmp/x.png"},
+        {"guidance", "mode OFF steer 0.000 speed 0.000 vertical 0.000 countdown - leg -"},
+        {"guidance now", "error unknown request"},
         {"hello", "error unknown request"},
         {"", "error unknown request"},
         {"99999999999 0", "error unknown request"},
@@ -204,6 +207,14 @@ TEST_F(CorvanDlgTest, ControlLines) {
     showMessage("KEY BOUNCE");
     EXPECT_EQ(answerControlLine("state", window, host),
               "page 15 view 1 airport KCQX runway 06 message KEY BOUNCE");
+}
+
+// PANIC, on any page, first starts the climb to a safe height above the current airport.
+TEST_F(CorvanDlgTest, PanicStartsTheClimbOnAnyPage) {
+    window.onCreate();
+    window.onCommand(command::panic, 0);
+    EXPECT_EQ(answerControlLine("guidance", window, host).substr(0, 10), "mode PANIC");
+    EXPECT_GE(flightDirector().targetAltitude(), theAdaptation().SafeAlt);
 }
 
 }  // namespace

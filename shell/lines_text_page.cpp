@@ -1,16 +1,9 @@
-#include "shell/adaptation_text_page.hpp"
+#include "shell/lines_text_page.hpp"
 
 namespace corvan {
 
-void AdaptationTextPage::handle(PanelCommand& command, PageId& page) {
-    logic_.handle(command, page);
-    showModel();
-}
-
-void AdaptationTextPage::showModel() {
-    const PageLines& model = logic_.shown();
-    if (model.title == shownModel_.title && model.lines == shownModel_.lines &&
-        model.selected == shownModel_.selected) {
+void LinesTextPageBase::show(const PageLines& model) {
+    if (model == shownModel_) {
         return;
     }
     if (model.title != shownModel_.title) {
@@ -23,6 +16,7 @@ void AdaptationTextPage::showModel() {
         }
     }
     setSelected(model.selected);
+    setCursor(model.cursor);
     showlines();
     shownModel_ = model;
 }
