@@ -21,6 +21,19 @@ void hollowEllipse(benchmark::State& state) {
 }
 BENCHMARK(hollowEllipse)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// The port's six critical-speed rings are dotted.
+void dottedEllipse(benchmark::State& state) {
+    Bitmap bitmap(size + 20, size + 20);
+    Canvas canvas(bitmap);
+    canvas.selectBrush(Brush::none());
+    canvas.selectPen({PenStyle::dot, 1, rgb(255, 0, 0)});
+    for (auto _ : state) {
+        canvas.ellipse(10, 10, 10 + size, 10 + size);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(dottedEllipse)->Unit(benchmark::kMicrosecond);
+
 void filledEllipse(benchmark::State& state) {
     Bitmap bitmap(size + 20, size + 20);
     Canvas canvas(bitmap);

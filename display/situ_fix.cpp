@@ -65,8 +65,12 @@ void Situ::position(const GpsFix& fix) {
     in.groundSpeed = fix.groundSpeed;
     in.trueAirspeed = static_cast<double>(air.dist);
     in.altitude = altitude_;
+    const Angle variationBefore = navSource().variation();
     markerBits_ =
         navSource().fix(position_, altitude_, fix.variation) | navSource().markerBits(position_);
+    if (navSource().variation() != variationBefore) {
+        showBug();  // the bug box reads magnetic as soon as the card does
+    }
     in.desiredTrack =
         pathSource().cycleUpdate(position_, altitude_, track, fix.groundSpeed, climbRate_, factor_);
     showSource();

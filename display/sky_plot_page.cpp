@@ -6,7 +6,8 @@ namespace corvan {
 
 namespace {
 constexpr int textHeight = 17;
-}
+constexpr int sideMargin = 4;  // as the texts keep from the view's edge
+}  // namespace
 
 void SkyPlotPage::setData(SkyPlotData* data) {
     data_ = data;
@@ -23,13 +24,22 @@ int SkyPlotPage::createx() {
     if (aspect > 1) {
         d = static_cast<int>(d / aspect);
     }
+    int x = W / 2 - c + 1;
+    // Beside the page panel the view is much narrower than high: the plot is then as wide
+    // as the view leaves room for, in its middle.
+    const int innerWidth = W - 2 * border_;
+    const int widest = innerWidth - 2 * sideMargin;
+    if (d > widest) {
+        d = widest;
+        x = (innerWidth - d) / 2;
+    }
     if (latitude_.create(0, 4, H - 52, 132, textHeight, this) == 0 ||
         longitude_.create(0, 4, H - 26, 132, textHeight, this) == 0 ||
         time_.create(0, W - 96, H - 52, 92, textHeight, this) == 0 ||
         altitude_.create(0, W - 96, H - 26, 92, textHeight, this) == 0 ||
         raw1_.create(0, 4, 4, perLine * 10 + 2, textHeight, this) == 0 ||
         raw2_.create(0, 4, 22, perLine * 10 + 2, textHeight, this) == 0 ||
-        sky_.create(9, W / 2 - c + 1, 38, d, static_cast<int>(d * aspect), this) == 0 ||
+        sky_.create(9, x, 38, d, static_cast<int>(d * aspect), this) == 0 ||
         status_.create(0, 140, H - 52, W - 240, textHeight, this) == 0) {
         return 0;
     }

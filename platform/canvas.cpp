@@ -53,6 +53,22 @@ void pointOnEllipse(const EllipseShape& shape, double angle, double& x, double& 
     y = shape.centreY() - t * s;
 }
 
+// Position along an ellipse's outline, from the left end of its horizontal axis: the
+// angle of the point on the unit circle the ellipse is stretched from, scaled to the
+// length of the outline (Ramanujan's approximation of the perimeter).
+Canvas::OutlinePosition alongEllipse(const EllipseShape& shape) {
+    const double a = std::max(shape.radiusX(), 0.5);
+    const double b = std::max(shape.radiusY(), 0.5);
+    const double perimeter =
+        std::numbers::pi * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b)));
+    const double centreX = shape.centreX();
+    const double centreY = shape.centreY();
+    return [=](int x, int y) {
+        const double angle = std::atan2((y - centreY) / b, (x - centreX) / a);
+        return (angle + std::numbers::pi) / fullTurn * perimeter;
+    };
+}
+
 }  // namespace
 
 Canvas::Canvas(Bitmap& target) : target_(target) {
@@ -116,14 +132,21 @@ void Canvas::stamp(int x, int y) {
     }
 }
 
+bool Canvas::dotAt(double position) const {
+    if (pen_.style != PenStyle::dot) {
+        return true;
+    }
+    // Dots of three pixels for the thin pen, of the pen's width for wider ones.
+    const double dash = pen_.width > 1 ? pen_.width : 3;
+    return static_cast<long>(std::floor(position / dash)) % 2 == 0;
+}
+
 void Canvas::lineTo(int x, int y) {
     if (pen_.style != PenStyle::none) {
         const bool wide = pen_.width > 1;
-        // Dots of three pixels for the thin pen, of the pen's width for wider ones.
-        const long dash = wide ? pen_.width : 3;
         long step = 0;
         forEachLinePoint(currentX_, currentY_, x, y, wide, [&](int px, int py) {
-            if (pen_.style == PenStyle::solid || (step / dash) % 2 == 0) {
+            if (dotAt(static_cast<double>(step))) {
                 stamp(px, py);
             }
             ++step;
@@ -173,7 +196,7 @@ void Canvas::forEachEdgeRun(const std::vector<RowSpan>& rows, std::size_t i, Vis
     }
 }
 
-void Canvas::drawSpans(int top, const std::vector<RowSpan>& rows) {
+void Canvas::drawSpans(int top, const std::vector<RowSpan>& rows, const OutlinePosition& along) {
     constexpr RowSpan none{1, 0};
     if (!brush_.hollow) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -189,11 +212,14 @@ void Canvas::drawSpans(int top, const std::vector<RowSpan>& rows) {
         }
     }
     // The outline last, so a wide pen covers the brush where they meet.
+    const bool dotted = pen_.style == PenStyle::dot;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = top + static_cast<int>(i);
         forEachEdgeRun(rows, i, [&](int first, int last) {
             for (int x = first; x <= last; ++x) {
-                stamp(x, y);
+                if (!dotted || dotAt(along(x, y))) {
+                    stamp(x, y);
+                }
             }
         });
     }
@@ -219,8 +245,13 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     if (bottom < top) {
         std::swap(top, bottom);
     }
-    drawSpans(top, std::vector<RowSpan>(static_cast<std::size_t>(bottom - top),
-                                        RowSpan{left, right - 1}));
+    // Along the top and bottom edges by the column, along the sides by the row.
+    const auto along = [=](int x, int y) {
+        return static_cast<double>(y == top || y == bottom - 1 ? x - left : y - top);
+    };
+    drawSpans(
+        top, std::vector<RowSpan>(static_cast<std::size_t>(bottom - top), RowSpan{left, right - 1}),
+        along);
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
@@ -228,7 +259,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     if (shape.empty()) {
         return;
     }
-    drawSpans(shape.top(), ellipseRows(shape));
+    drawSpans(shape.top(), ellipseRows(shape), alongEllipse(shape));
 }
 
 void Canvas::arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
@@ -239,11 +270,14 @@ void Canvas::arc(int left, int top, int right, int bottom, int startX, int start
     }
     const Sweep sweep = sweepOf(shape, startX, startY, endX, endY);
     const std::vector<RowSpan> rows = ellipseRows(shape);
+    const OutlinePosition along = alongEllipse(shape);
+    const bool dotted = pen_.style == PenStyle::dot;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = shape.top() + static_cast<int>(i);
         forEachEdgeRun(rows, i, [&](int first, int last) {
             for (int x = first; x <= last; ++x) {
-                if (sweep.contains(screenAngle(shape.centreX(), shape.centreY(), x, y))) {
+                if (sweep.contains(screenAngle(shape.centreX(), shape.centreY(), x, y)) &&
+                    (!dotted || dotAt(along(x, y)))) {
                     stamp(x, y);
                 }
             }
@@ -289,7 +323,16 @@ void Canvas::chord(int left, int top, int right, int bottom, int startX, int sta
         }
         rows[i] = kept;
     }
-    drawSpans(shape.top(), rows);
+    // Along the straight edge by the distance from its start, along the arc as the ellipse.
+    const OutlinePosition onArc = alongEllipse(shape);
+    const double length = std::hypot(bx - ax, by - ay);
+    const auto along = [=](int x, int y) {
+        if (length > 0 && std::abs(side(x, y)) / length < 1.0) {
+            return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length;
+        }
+        return onArc(x, y);
+    };
+    drawSpans(shape.top(), rows, along);
 }
 
 void Canvas::blit(int x, int y, int width, int height, const Bitmap& source, int sourceX,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/bitmap.hpp"
@@ -40,6 +41,10 @@ class Canvas {
         int first;
         int last;
     };
+
+    // Where a pixel of an outline lies along it, in pixels from where the outline starts:
+    // a dotted pen draws the dots of an outline by it.
+    using OutlinePosition = std::function<double(int x, int y)>;
 
     explicit Canvas(Bitmap& target);
 
@@ -91,10 +96,12 @@ class Canvas {
     void plot(int x, int y, Colour colour);
     // One point of the pen's path: a pixel, or a round spot for a wide pen.
     void stamp(int x, int y);
+    // Whether the dotted pen inks the point at a position along its path.
+    bool dotAt(double position) const;
     // Fills a shape given as one span per row of [top, bottom) with the brush and draws its
     // outline (the pixels with a 4-neighbour outside the shape) with the pen. Only the
     // spans are visited, never the whole bounding box.
-    void drawSpans(int top, const std::vector<RowSpan>& rows);
+    void drawSpans(int top, const std::vector<RowSpan>& rows, const OutlinePosition& along);
     // The outline pixels of row index i of a shape: one or two runs of its span.
     template <typename Visit>
     static void forEachEdgeRun(const std::vector<RowSpan>& rows, std::size_t i, Visit visit);

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.hpp"
 
 namespace corvan {
+
+// Shows message boxes inside the program's own window. The cockpit has no mouse: a box
+// never waits for a click, it goes by itself or at the next button.
+class MessageBoxView {
+  public:
+    virtual ~MessageBoxView() = default;
+    virtual void showBox(const std::string& text) = 0;
+};
 
 // What the cockpit program needs of the machine it runs on: a window showing the screen
 // bitmap, posted commands, timers, dialogs and the odd system service. The Qt layer
@@ -21,9 +30,14 @@ class Host {
     virtual bool startTimer(int id, int milliseconds) = 0;
     virtual void killTimer(int id) = 0;
 
-    // Dialogs. They never block a headless run: the text goes to stderr and the default
-    // answer (no) is taken.
+    // Message boxes are logged and shown by the window's own box view; until a view is
+    // attached they wait for it. Window thread only.
     virtual void messageBox(const std::string& text) = 0;
+    // A null view detaches; an attached view first shows the boxes that waited for it.
+    void setMessageBoxView(MessageBoxView* view);
+    // The text of the last box shown, empty when there was none.
+    const std::string& lastBoxText() const { return lastBox_; }
+    // Yes/No questions never block a headless run: the default answer (no) is taken.
     virtual bool askYesNo(const std::string& text) = 0;
     virtual void beep() = 0;
 
@@ -52,6 +66,15 @@ class Host {
     virtual void shutdownSystem() = 0;
     // Ends the program after the orderly close of the window.
     virtual void close() = 0;
+
+  protected:
+    // Hands a box to the view, or keeps it until one is attached.
+    void showInWindow(const std::string& text);
+
+  private:
+    MessageBoxView* boxView_ = nullptr;
+    std::string lastBox_;
+    std::vector<std::string> waitingBoxes_;
 };
 
 }  // namespace corvan

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libxtst-dev libx11-dev zlib1g-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
     clang libclang-rt-14-dev clang-format
     python3
     gpsd gpsd-clients python3-distutils  # a real gpsd and gpsfake (which imports distutils)

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/host.hpp"
 #include "panel/panel_command.hpp"
+#include "platform/host.hpp"
 
 namespace corvan {
 
@@ -113,6 +113,10 @@ void ButtonPairs::release(int) {
     if (buttonsDown_ > 0) {
         return;
     }
+    releaseAll();
+}
+
+void ButtonPairs::releaseAll() {
     if (navHeld_) {
         navHeld_ = false;
         if (brightnessAdjusted_) {

@@ -28,6 +28,9 @@ class ButtonPairs {
 
     void press(int kind);
     void release(int kind);
+    // As if every button were released, for a box that went away with buttons held: no
+    // release will ever come for them.
+    void releaseAll();
     // A knob step, already mapped to its command.
     void knob(int command, int step);
 

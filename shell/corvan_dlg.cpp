@@ -4,21 +4,25 @@
 #include "gps/received_line.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
+#include "shell/key_sender.hpp"
 
 namespace corvan {
 
 CorvanDlg::CorvanDlg(Host& host)
     : host_(host), ports_(host, [this](std::string_view line) { lineReceived(line); }) {
     setCurrentHost(&host_);
+    host_.setMessageBoxView(&boxes_);
 }
 
 CorvanDlg::~CorvanDlg() {
+    host_.setMessageBoxView(nullptr);
     if (currentHost() == &host_) {
         setCurrentHost(nullptr);
     }
 }
 
 bool CorvanDlg::onCreate() {
+    host_.setCrossCursor();
     const Adaptation& settings = theAdaptation();
     if (root_.create(1, 0, 0, settings.cxb, settings.cyb, nullptr) == 0) {
         return true;  // the window stays, with no ports and no timer
@@ -41,6 +45,7 @@ bool CorvanDlg::onCreate() {
     root_.dispatch(command::navData, 0);
     root_.dispatch(command::idPanic, 0);
     host_.setCursorPos(640, 0);
+    drawMessageBox();
     return true;
 }
 
@@ -49,25 +54,38 @@ void CorvanDlg::onPaint() {
         firstPaint_ = false;
         root_.Form(theAdaptation().portrait == 1 ? 1 : 0);
     }
-    host_.setTitle("Corvan -");
+    host_.setTitle(KeySender::programTitle);
     host_.screen().fill(0);
     root_.refresh();
+    drawMessageBox();
 }
 
 void CorvanDlg::onTimer(int id) {
     if (id == replayTimer) {
         root_.replay().step();
     } else if (id == displayTimer) {
+        ports_.retryMissing();
         for (const auto& text : ports_.takeStatus()) {
             showMessage(text);
         }
         root_.tick(root_.replay().running());
+        if (boxes_.tick()) {
+            host_.invalidate();
+            return;
+        }
     }
+    drawMessageBox();
 }
 
 void CorvanDlg::onCommand(int code, int value) {
     if (code >= 0 && code <= 29) {
+        // A button while a box is up only takes the box away.
+        if (boxes_.dismiss()) {
+            host_.invalidate();
+            return;
+        }
         root_.dispatch(code, value);
+        drawMessageBox();
         return;
     }
     switch (code) {
@@ -103,6 +121,7 @@ void CorvanDlg::onCommand(int code, int value) {
             showMessage("Unknown char User15");
             break;
     }
+    drawMessageBox();
 }
 
 void CorvanDlg::onLeftButton() {
@@ -142,6 +161,17 @@ void CorvanDlg::drainLines() {
     while (auto line = ring_.pop()) {
         takeReceivedLine(root_.parser(), *line, root_.replay().running(), this);
     }
+}
+
+void CorvanDlg::drawMessageBox() {
+    if (!boxes_.up()) {
+        return;
+    }
+    const Adaptation& adaptation = theAdaptation();
+    const int width = root_.logicalWidth() > 0 ? root_.logicalWidth() : adaptation.cxb;
+    const int height = root_.logicalHeight() > 0 ? root_.logicalHeight() : adaptation.cyb;
+    boxes_.drawOver(host_.screen(), width, height, root_.portrait() != 0);
+    host_.present();
 }
 
 void CorvanDlg::shutdownComputer() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/message_box.hpp"
 #include "gps/receiver_port.hpp"
 #include "platform/host.hpp"
 #include "platform/window_handler.hpp"
@@ -35,6 +36,7 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     void lineReceived(std::string_view line);
 
     ScreenRoot& screenRoot() { return root_; }
+    const MessageBoxes& messageBoxes() const { return boxes_; }
     SerialInputs& ports() { return ports_; }
     LineRing& lineRing() { return ring_; }
     bool replaying() { return root_.replay().running(); }
@@ -49,11 +51,14 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
 
   private:
     void drainLines();
+    // Draws the message box that is up over whatever the handler drew.
+    void drawMessageBox();
     void shutdownComputer();
     // The receiver's port (the GPS port, else the switch port), for its initialisation.
     void write(std::string_view text) override;
 
     Host& host_;
+    MessageBoxes boxes_;
     ScreenRoot root_;
     LineRing ring_;
     SerialInputs ports_;

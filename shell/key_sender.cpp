@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "panel/panel_command.hpp"
 #include "platform/host.hpp"
 #include "shell/button_pairs.hpp"
-#include "panel/panel_command.hpp"
 
 namespace corvan {
 
@@ -72,6 +72,7 @@ bool KeySender::button(int kind, bool pressed) {
         case button::nav:
             if (pressed) {
                 host_.restore();
+                host_.setTitle(programTitle);
                 keyIndex_ = spaceKey;
                 modifierIndex_ = 0;
             }

@@ -20,6 +20,8 @@ struct KeyEntry {
 // PANIC are the mouse buttons. Runs on the switch box's reader thread.
 class KeySender {
   public:
+    // The window's own title, which the key sender's titles stand in for while minimised.
+    static constexpr const char* programTitle = "Corvan -";
     static constexpr int selectableKeys = 49;  // keys 0..48; the rest are typed by buttons
     static constexpr int spaceKey = 10;
     static constexpr int controlKey = 49;

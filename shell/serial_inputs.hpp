@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -31,9 +32,14 @@ class SerialInputs : public CommSink {
     SerialInputs(const SerialInputs&) = delete;
     SerialInputs& operator=(const SerialInputs&) = delete;
 
-    // Opens a port and starts its reader; a port that cannot be opened is reported with
-    // the port layer's text and left out. Returns the port, or null.
+    // Opens a port and starts its reader. A port that cannot be opened is shown with the
+    // port layer's text and tried again by retryMissing(); a port number that can never be
+    // opened is left out. Returns the port, or null.
     CComm* openPort(unsigned number, unsigned baud, bool gpsHandshake);
+    // Called every 100 ms tick (window thread): about once a second, tries the ports that
+    // could not be opened again, and reports "PORT n BACK" for each that opens.
+    void retryMissing();
+    std::size_t missingPorts() const { return missing_.size(); }
 
     // Status texts that reader threads left for the pilot, oldest first (window thread).
     std::vector<std::string> takeStatus();
@@ -64,6 +70,14 @@ class SerialInputs : public CommSink {
         std::unique_ptr<CComm> comm;
         std::unique_ptr<SwitchDecoder> decoder;
     };
+    struct MissingPort {
+        unsigned number;
+        unsigned baud;
+        bool gpsHandshake;
+    };
+
+    // Constructs the port and starts its reader; throws the port layer's failure.
+    CComm* start(const MissingPort& wanted);
 
     void queueStatus(std::string_view message);
     Port* find(const CComm& comm);
@@ -72,7 +86,11 @@ class SerialInputs : public CommSink {
     LineHandler onLine_;
     KeySender keys_;
     Output output_{*this};
-    std::vector<Port> ports_;
+    // By port number, so that a port found later never moves the others while their
+    // reader threads look at them.
+    std::array<Port, CComm::portCount + 1> ports_;
+    std::vector<MissingPort> missing_;
+    int ticksToRetry_ = 0;
     std::mutex statusMutex_;
     std::deque<std::string> status_;
 };

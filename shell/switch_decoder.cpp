@@ -1,9 +1,9 @@
 #include "shell/switch_decoder.hpp"
 
 #include "gps/ccomm.hpp"
+#include "panel/panel_command.hpp"
 #include "platform/host.hpp"
 #include "shell/key_sender.hpp"
-#include "panel/panel_command.hpp"
 
 namespace corvan {
 
@@ -50,6 +50,9 @@ void SwitchDecoder::readFrom(CComm& port) {
 void SwitchDecoder::reset() {
     state_ = State::text;
     length_ = 0;
+    if (pairs_) {
+        pairs_->releaseAll();
+    }
 }
 
 void SwitchDecoder::feed(unsigned char byte) {

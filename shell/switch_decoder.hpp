@@ -33,7 +33,8 @@ class SwitchDecoder {
     void feed(std::string_view bytes);
     // Reads the port a byte at a time for as long as a read returns one.
     void readFrom(CComm& port);
-    // Forgets a half-received line or message, for a device that went away mid-stream.
+    // Forgets a half-received line or message and any buttons held, for a device that went
+    // away mid-stream.
     void reset();
 
     bool navHeld() const { return pairs_ && pairs_->navHeld(); }

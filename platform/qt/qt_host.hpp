@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QWidget>
 #include <atomic>
 #include <map>
@@ -47,6 +48,11 @@ class QtHost : public Host {
     void shutdownSystem() override;
     void close() override;
 
+    // Shows the screen bitmap, with the window if it is not up yet, for the given time
+    // before the program ends after a message: nobody can click the message away, so it
+    // goes at the time, at the next panel command or at the end of the session.
+    void holdScreen(int milliseconds);
+
     // True when no dialog can be shown (offscreen or minimal platform).
     static bool headless();
 
@@ -61,6 +67,7 @@ class QtHost : public Host {
     std::unique_ptr<XTestInput> syntheticInput_;  // only under an X display
     std::map<int, int> timers_;                   // our id -> Qt timer id
     std::atomic<bool> minimised_{false};
+    QEventLoop* holding_ = nullptr;  // while holdScreen() waits
 };
 
 }  // namespace corvan

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/message_line.hpp"
+#include <optional>
+
 #include "display/nav_source.hpp"
 #include "display/path_source.hpp"
 #include "display/situ.hpp"
 #include "gps/gps_fix.hpp"
+#include "panel/message_line.hpp"
 #include "tests/display/display_fixture.hpp"
 
 namespace corvan::test {
@@ -16,7 +18,15 @@ struct ScriptedNav : NavSource {
     int knob = 0;
     int markers = 0;
     Angle magnetic = kUnknownVariation;
+    // The variation the next fixes make known, as the navigation page learns it from them.
+    std::optional<Angle> variationAtFix;
     Angle variation() const override { return magnetic; }
+    int fix(const GeoPoint&, double, double) override {
+        if (variationAtFix) {
+            magnetic = *variationAtFix;
+        }
+        return 0;
+    }
     int knobMode() const override { return knob; }
     int markerBits(const GeoPoint&) override { return markers; }
     std::string proposeRunwayName(const GeoPoint&) override { return "R25R"; }

@@ -133,5 +133,16 @@ TEST(PngFile, WritesAndReadsBackEveryPixel) {
     std::filesystem::remove(path);
 }
 
+// A picture written by another program (the window's screenshot, compressed as any PNG
+// writer does) reads as well.
+TEST(PngFile, ReadsPicturesOfOtherWriters) {
+    Bitmap picture;
+    ASSERT_TRUE(
+        test::readPng(test::sourcePath("tests/e2e/golden/introduction_portrait.png"), picture));
+    EXPECT_EQ(picture.width(), 640);
+    EXPECT_EQ(picture.height(), 640);
+    EXPECT_EQ(picture.pixel(639, 639), rgb(0, 0, 0));  // right of and below the display
+}
+
 }  // namespace
 }  // namespace corvan

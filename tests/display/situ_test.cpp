@@ -52,6 +52,17 @@ TEST_F(SituTest, MagneticTrackWhenTheNavigationPageHasAVariation) {
     EXPECT_EQ(textOf(S::track), "255`");
 }
 
+TEST_F(SituTest, TheBugBoxFollowsTheVariationTheFixesMakeKnown) {
+    createSitu();
+    fly(100, 42, 71, 95, 270, 4000);
+    nav.variationAtFix = angleFromReal(-15 * kUnitsPerDegree);
+    fly(101, 42, 71, 95, 270, 4000);
+    EXPECT_EQ(textOf(S::bug), "015`");
+    nav.variationAtFix = angleFromReal(-10 * kUnitsPerDegree);
+    fly(102, 42, 71, 95, 270, 4000);
+    EXPECT_EQ(textOf(S::bug), "020`");
+}
+
 TEST_F(SituTest, NoFixAfterTwentyTicksStopsTheEstimates) {
     createSitu();
     fly(100, 42, 71, 95, 0, 4000);

@@ -106,6 +106,26 @@ class ReconnectTest(unittest.TestCase):
             second.close()
             shutil.rmtree(folder, ignore_errors=True)
 
+    def test_a_receiver_missing_at_start_is_found_when_it_comes(self):
+        folder = tempfile.mkdtemp(prefix="corvan-link-")
+        link = os.path.join(folder, "gps")
+        receiver = PseudoTerminal()
+        try:
+            with Corvan(arguments=("cockpit",), environment={"CORVAN_COM2": link},
+                        prepare=lambda workdir: hardware_file(workdir, "cockpit", gpsport=2)) as corvan:
+                # The start goes on: the socket answers and the failure is in the log.
+                self.assertEqual(corvan.state()["page"], "15")
+                self.assertIn("CComm Construction Failure:", corvan.output())
+                os.symlink(receiver.path, link)
+                corvan.wait_for(lambda: corvan.state()["message"] == "PORT 2 BACK",
+                                seconds=15, what="the port found")
+                receiver.send(b"DEROZU\r\n")
+                self.assertIn(b"$IIGPQ,DEROZU*", read_until(receiver, b"\n", 10))
+                self.assertEqual(corvan.terminate(), 0, corvan.output())
+        finally:
+            receiver.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
 
 def read_until(terminal, ending, seconds):
     received = b""

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <string>
@@ -92,6 +93,51 @@ TEST(Canvas, DottedPenDrawsThreeOnThreeOff) {
     canvas.moveTo(0, 0);
     canvas.lineTo(14, 0);
     EXPECT_EQ(picture(bitmap)[0], "###...###...##");
+}
+
+// A dotted pen dots curves and frames as it dots lines: about half of the solid outline,
+// in runs no longer than a dot, and never off the solid outline.
+TEST(Canvas, DottedPenDotsEveryOutline) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+    };
+    const Case cases[] = {
+        {"ellipse", [](Canvas& c) { c.ellipse(2, 2, 98, 78); }},
+        {"circle", [](Canvas& c) { c.ellipse(10, 0, 90, 80); }},
+        {"arc", [](Canvas& c) { c.arc(2, 2, 98, 78, 98, 40, 2, 40); }},
+        {"chord", [](Canvas& c) { c.chord(2, 2, 98, 78, 98, 40, 2, 40); }},
+        {"rectangle", [](Canvas& c) { c.rectangle(5, 5, 95, 75); }},
+    };
+    for (const auto& c : cases) {
+        Bitmap solid(100, 80, paper);
+        Bitmap dotted(100, 80, paper);
+        Canvas solidCanvas(solid);
+        Canvas dottedCanvas(dotted);
+        solidCanvas.selectBrush(Brush::none());
+        dottedCanvas.selectBrush(Brush::none());
+        solidCanvas.selectPen({PenStyle::solid, 1, ink});
+        dottedCanvas.selectPen({PenStyle::dot, 1, ink});
+        c.draw(solidCanvas);
+        c.draw(dottedCanvas);
+        int solidInk = 0;
+        int dottedInk = 0;
+        int longestRun = 0;
+        for (int y = 0; y < 80; ++y) {
+            int run = 0;
+            for (int x = 0; x < 100; ++x) {
+                const bool dot = dotted.pixel(x, y) == ink;
+                ASSERT_TRUE(!dot || solid.pixel(x, y) == ink) << c.name << " " << x << "," << y;
+                solidInk += solid.pixel(x, y) == ink ? 1 : 0;
+                dottedInk += dot ? 1 : 0;
+                run = dot ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+            }
+        }
+        EXPECT_GT(dottedInk * 10, solidInk * 3) << c.name;
+        EXPECT_LT(dottedInk * 10, solidInk * 7) << c.name;
+        EXPECT_LE(longestRun, 4) << c.name;
+    }
 }
 
 TEST(Canvas, WidePenDrawsARoundedStroke) {

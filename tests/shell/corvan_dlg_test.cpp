@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
 #include "display/glyph_table.hpp"
@@ -10,6 +14,7 @@
 #include "shell/control_commands.hpp"
 #include "tests/support/fake_host.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/pseudo_terminal.hpp"
 
 namespace corvan {
 namespace {
@@ -37,6 +42,7 @@ TEST_F(CorvanDlgTest, StartsOnTheIntroductionWithTheHeartbeat) {
     EXPECT_EQ(window.screenRoot().view(), ViewId::skyPlot);
     EXPECT_EQ(host.timers.at(CorvanDlg::displayTimer), 100);
     EXPECT_EQ(host.cursor, std::make_pair(640, 0));
+    EXPECT_TRUE(host.crossCursor);
 }
 
 TEST_F(CorvanDlgTest, WithoutTheHeartbeatTheStartStops) {
@@ -54,6 +60,83 @@ TEST_F(CorvanDlgTest, APortThatCannotOpenIsShownAndLeftOut) {
     EXPECT_EQ(window.ports().port(17), nullptr);
     EXPECT_TRUE(host.timerRunning(CorvanDlg::displayTimer));
     EXPECT_EQ(window.screenRoot().activePage(), PageId::intro);
+}
+
+TEST_F(CorvanDlgTest, AMessageBoxInFlightWaitsForNoClick) {
+    ASSERT_TRUE(window.onCreate());
+    window.onCommand(command::nav, 0);  // leaves the introduction
+    const PageId page = window.screenRoot().activePage();
+    const Bitmap before = host.screen();
+    host.messageBox("NULL runway in update");
+    window.onTimer(CorvanDlg::displayTimer);
+    EXPECT_EQ(window.messageBoxes().text(), "NULL runway in update");
+    EXPECT_NE(host.screen(), before);  // drawn over the display at once
+    // The next button only takes the box away.
+    const int invalidations = host.invalidations;
+    window.onCommand(command::goTo, 0);
+    EXPECT_FALSE(window.messageBoxes().up());
+    EXPECT_EQ(window.screenRoot().activePage(), page);
+    EXPECT_GT(host.invalidations, invalidations);  // the display under it is drawn again
+    window.onCommand(command::goTo, 0);
+    EXPECT_NE(window.screenRoot().activePage(), page);
+}
+
+TEST_F(CorvanDlgTest, AMessageBoxGoesByItselfAfterTenSeconds) {
+    ASSERT_TRUE(window.onCreate());
+    host.messageBox("Error: garbage");
+    host.messageBox("Error: garbage");
+    for (int tick = 1; tick < 100; ++tick) {
+        window.onTimer(CorvanDlg::displayTimer);
+    }
+    EXPECT_TRUE(window.messageBoxes().up());
+    window.onTimer(CorvanDlg::displayTimer);
+    EXPECT_FALSE(window.messageBoxes().up());
+    // Lines from the receiver are no button: they never take a box away.
+    host.messageBox("Error: garbage");
+    window.onCommand(command::drainLines, 0);
+    EXPECT_TRUE(window.messageBoxes().up());
+}
+
+TEST(CorvanDlgBoxes, BoxesFromBeforeTheWindowAreShownInIt) {
+    theAdaptation().swport = 0;
+    theAdaptation().gpsport = 0;
+    test::FakeHost host;
+    host.messageBox("config/form1.dat wrong version");
+    CorvanDlg window(host);
+    EXPECT_EQ(window.messageBoxes().text(), "config/form1.dat wrong version");
+    theAdaptation() = Adaptation{};
+}
+
+TEST_F(CorvanDlgTest, APortMissingAtStartIsLookedForOnceASecond) {
+    const std::string link = testing::TempDir() + "corvan_missing_gps";
+    std::filesystem::remove(link);
+    test::ScopedEnvironment device("CORVAN_COM2", link);
+    theAdaptation().gpsport = 2;
+    ASSERT_TRUE(window.onCreate());
+    // Shown in the window without waiting, and the start goes on.
+    EXPECT_EQ(window.messageBoxes().text().rfind("CComm Construction Failure:", 0), 0u);
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::intro);
+    EXPECT_EQ(window.ports().port(2), nullptr);
+
+    test::PseudoTerminal receiver;
+    ASSERT_TRUE(receiver.valid());
+    std::filesystem::create_symlink(receiver.slavePath(), link);
+    for (int tick = 1; tick < 10; ++tick) {
+        window.onTimer(CorvanDlg::displayTimer);
+    }
+    EXPECT_EQ(window.ports().port(2), nullptr);  // not before a second has passed
+    window.onTimer(CorvanDlg::displayTimer);
+    ASSERT_NE(window.ports().port(2), nullptr);
+    window.onTimer(CorvanDlg::displayTimer);
+    EXPECT_EQ(lastMessage(), "PORT 2 BACK");
+    // The receiver's lines come through the port found.
+    receiver.send("$GPGGA,120000,4140.0,N,07017.0,W,1,05,1.0,30.0,M,,*\n");
+    for (int wait = 0; wait < 200 && window.lineRing().empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(window.lineRing().empty());
+    window.onClose();
+    std::filesystem::remove(link);
 }
 
 TEST_F(CorvanDlgTest, UnknownCodeIsReported) {

@@ -68,6 +68,7 @@ TEST(KeySender, NavRestoresAndResetsSelection) {
     sender.knob(command::knob2, 1);
     sender.button(0, true);
     EXPECT_FALSE(host.minimised);
+    EXPECT_EQ(host.title, "Corvan -");  // the program's own title again
     EXPECT_EQ(sender.keyIndex(), KeySender::spaceKey);
     EXPECT_EQ(sender.modifierIndex(), 0);
 }

@@ -174,6 +174,30 @@ TEST(SwitchDecoder, ResetDropsHalfLineAndMessage) {
     EXPECT_TRUE(host.takePosted().empty());
 }
 
+TEST(SwitchDecoder, ABoxLostWhileButtonsAreHeldStartsAfreshWhenBack) {
+    const std::string nav = press('A'), data = press('E'), id = press('C'), rnav = press('D');
+    const Script cases[] = {
+        // A lone DATA is DATA, not NAV+DATA.
+        {"NavHeld", nav, {{0, 0}, {4, 0}}, {}},
+        // Knob 4 is knob 4 again; the brightness already set is finished.
+        {"NavHeldWhileDimming", nav + knob('4', 'b'), {{0, 0}, {24, -1}, {24, 0}, {4, 0}}, {}},
+        // Too many buttons no longer blocks the next press.
+        {"ThreeHeld", nav + id + rnav, {{0, 0}, {14, 0}, {4, 0}}, {"More than 2 switches"}},
+    };
+    for (const auto& c : cases) {
+        test::FakeHost host;
+        RecordedInput output;
+        KeySender keys(host);
+        SwitchDecoder decoder(output, host, keys);
+        decoder.feed(c.bytes);
+        decoder.reset();  // the device went away; no releases ever come
+        decoder.feed(data + release('E'));
+        EXPECT_EQ(host.takePosted(), c.posted) << c.name;
+        EXPECT_EQ(output.statuses, c.statuses) << c.name;
+        EXPECT_FALSE(decoder.navHeld()) << c.name;
+    }
+}
+
 struct MinimisedScript {
     const char* name;
     std::string bytes;

@@ -28,6 +28,7 @@ void FakeHost::killTimer(int id) {
 
 void FakeHost::messageBox(const std::string& text) {
     messages.push_back(text);
+    showInWindow(text);
 }
 
 bool FakeHost::askYesNo(const std::string& text) {

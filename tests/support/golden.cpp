@@ -31,6 +31,10 @@ void compareWithGolden(const Bitmap& screen, const std::string& folder, const st
     EXPECT_EQ(differing, 0) << name;
 }
 
+std::string sourcePath(const std::string& relative) {
+    return std::string(CORVAN_SOURCE_DIR) + "/" + relative;
+}
+
 std::string fontPath(const std::string& name) {
     return std::string(CORVAN_SOURCE_DIR) + "/resources/fonts/" + name;
 }

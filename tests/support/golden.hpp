@@ -12,6 +12,9 @@ namespace corvan::test {
 // that every screen compared is also saved in, for a look.
 void compareWithGolden(const Bitmap& screen, const std::string& folder, const std::string& name);
 
+// A file of the source tree, by its path from the top.
+std::string sourcePath(const std::string& relative);
+
 // The shipped font files.
 std::string fontPath(const std::string& name);
 
