@@ -20,6 +20,7 @@
 #include "shell/adaptation_text_page.hpp"
 #include "shell/data_page.hpp"
 #include "shell/faa_files_page.hpp"
+#include "shell/flight_path_text_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/options_page.hpp"
@@ -69,6 +70,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     DataPage& dataPage() { return dataPage_; }
     const DataPage& dataPage() const { return dataPage_; }
     FaaFilesPage& faaFilesPage() { return faaFilesPage_; }
+    FlightPathTextPage& flightPathPage() { return flightPath_; }
     SentenceParser& parser() { return parser_; }
     FlightRecorder& recorder() { return recorder_; }
     FlightReplay& replay() { return replay_; }
@@ -87,6 +89,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     void pressNav() override { dispatch(0, 0); }
 
     PageSlot& slot(PageId page) { return pages_[static_cast<std::size_t>(page)]; }
+    void linkFlightPath();
 
     // The pages and views, in the order the program builds them.
     IntroPage intro_;
@@ -101,7 +104,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     FlightDirectorPath path_;
     GotoMenu gotoMenu_;
     DataPage dataPage_;
-    PlaceholderPage flightPath_{"FLIGHT PATH"};
+    FlightPathTextPage flightPath_;
     PlaceholderPage fileList_{"FILE LIST"};
     PlaceholderPage savedFiles_{"SAVED FILES"};
     PlaceholderPage snapshot_{"SNAPSHOT"};
