@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "navdb/airport_db.hpp"
 #include "navdb/airway_db.hpp"
@@ -113,6 +115,40 @@ void BM_LoadAllFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAllFiles)->Unit(benchmark::kMillisecond);
+
+// The floor of a load: every byte of the same files read once and scanned for line ends.
+void BM_PlainPassOverFiles(benchmark::State& state) {
+    const auto& folder = worldFolder();
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : state) {
+        long lines = 0;
+        long bytes = 0;
+        for (const char* name : {"aptfile.lst", "aptkey.lst", "ilsfile.lst", "vorfile.lst",
+                                 "ndbfile.lst", "fixfile.lst", "marker.lst", "awyfile.lst"}) {
+            std::FILE* file = std::fopen((folder / name).c_str(), "rb");
+            if (file == nullptr) {
+                continue;
+            }
+            std::string data;
+            size_t got = 0;
+            while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+                data.append(buffer.data(), got);
+            }
+            std::fclose(file);
+            const char* p = data.data();
+            const char* end = p + data.size();
+            while ((p = static_cast<const char*>(
+                        std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
+                ++lines;
+                ++p;
+            }
+            bytes += static_cast<long>(data.size());
+        }
+        benchmark::DoNotOptimize(lines);
+        state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    }
+}
+BENCHMARK(BM_PlainPassOverFiles)->Unit(benchmark::kMillisecond);
 
 // A sort of all fixes, nearest first within the range given (negative: by name).
 void BM_FixSortByRange(benchmark::State& state) {

@@ -147,6 +147,7 @@ double FlightDirector::evaluateRoute(const RoutePoint& now, Angle& desired) {
     }
     desired = e.steeringCourse;
     targetAltitude_ = e.altitude;
+    routeClimb_ = e.climbPerNm * now.speed / 3600;
     return e.speed;
 }
 
@@ -171,8 +172,12 @@ void FlightDirector::verticalCues(const RoutePoint& now, double climbRate, doubl
         cues_.speed += gain * (wanted - cues_.speed);
     }
     const double rate = delta >= 0 ? a.StdClimb : -a.StdClimb;
+    // Along a route the guidance point itself climbs or descends (a final to the threshold):
+    // that rate comes on top of the one that takes out the height error, or the aircraft
+    // would trail the descent all the way down and cross the threshold high.
     const double wantedClimb =
-        std::fabs(delta) >= 500 ? rate / 60 : std::fabs(delta) * rate / 60 * 0.002;
+        (std::fabs(delta) >= 500 ? rate / 60 : std::fabs(delta) * rate / 60 * 0.002) +
+        (routeSpeed > 0 ? routeClimb_ : 0);
     if (a.StdClimb != 0) {
         const double target = (climbRate - wantedClimb) / a.StdClimb * 60;
         cues_.vertical += gain * (target - cues_.vertical);
@@ -194,6 +199,7 @@ Angle FlightDirector::cycleUpdate(const GeoPoint& position, double altitudeFeet,
     Angle desired = track;
     double steer = 0;
     double routeSpeed = 0;
+    routeClimb_ = 0;
     switch (mode_) {
         case panicClimb:
             steer = turn / sixtiethOfCircle;

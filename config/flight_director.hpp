@@ -81,6 +81,7 @@ class FlightDirector {
     int flags_ = 0;
     double targetAltitude_ = 0;
     double targetSpeed_ = 0;
+    double routeClimb_ = 0;  // feet per second the route's guidance point climbs
     Angle bug_ = 0;
     FlightPathLink* flightPath_ = nullptr;
     LegNamer* patternNamer_ = nullptr;

@@ -17,8 +17,8 @@ Angle FlightDirectorPath::cycleUpdate(const GeoPoint& position, double altitudeF
     return desired;
 }
 
-// The route's strokes in the port's route kinds: 0 moves, 2 opens an arc round a centre,
-// 1 draws to a point (along the arc when one is open).
+// The route's strokes in the port's route kinds: 6 moves with the path's pen, 2 opens an arc
+// round a centre, 1 draws to a point (along the arc when one is open).
 void FlightDirectorPath::refreshLegs() {
     legs_.clear();
     const GuidanceRoute& route = director_.guidance();
@@ -26,7 +26,7 @@ void FlightDirectorPath::refreshLegs() {
         return;
     }
     for (const RouteStroke& s : route.strokes()) {
-        legs_.push_back({static_cast<int>(s.kind), s.position});
+        legs_.push_back({s.kind == RouteStroke::moveTo ? 6 : static_cast<int>(s.kind), s.position});
     }
 }
 

@@ -14,8 +14,8 @@ constexpr double pi = kGuidancePi;
 constexpr double trafficPatternRadius = 0.195;  // NM
 constexpr double farAway = 20000;               // NM, the best distance before any element
 // Cross-track distance that asks for the largest correction (a quarter circle); half of it
-// asks for 45 degrees. Small enough that the aircraft settles on a final of 0.7 NM.
-constexpr double fullCorrectionNm = 0.25;
+// asks for 45 degrees.
+constexpr double fullCorrectionNm = 0.5;
 constexpr double tiny = 1e-9;
 
 double radiansOf(Angle a) {
@@ -279,6 +279,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     double bestCross = 0;
     double bestToGo = 0;
     double bestFraction = 0;
+    double bestLength = 0;
     const size_t n = legs_.size();
     for (size_t i = 0; i < n; ++i) {
         const Leg& leg = legs_[i];
@@ -296,6 +297,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestCross = leg.rightTurn ? leg.radius - r : r - leg.radius;
                 bestToGo = (std::fabs(leg.arcSweep) - into) * leg.radius;
                 bestFraction = 0;
+                bestLength = 0;
             }
         }
         if (i + 1 < n && (leg.phase == phase_ || legs_[i + 1].phase == phase_)) {
@@ -322,6 +324,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestCross = cross;
                 bestToGo = std::max(0.0, len - along);
                 bestFraction = len > tiny ? std::clamp(along / len, 0.0, 1.0) : 1.0;
+                bestLength = len;
             }
         }
     }
@@ -338,6 +341,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
         out.flags = !next.hasArc ? 16 : next.rightTurn ? 2 : 1;
         out.altitude = on.altitude + (on.nextAltitude - on.altitude) * bestFraction;
         out.speed = on.speed + (on.nextSpeed - on.speed) * bestFraction;
+        out.climbPerNm = bestLength > tiny ? (on.nextAltitude - on.altitude) / bestLength : 0;
         distanceText_ = formatText("%0.1f NM", bestToGo);
     } else {
         out.legId = on.id;
@@ -345,6 +349,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
         out.flags = 0;
         out.altitude = on.altitude;
         out.speed = on.speed;
+        out.climbPerNm = 0;
         distanceText_.clear();
     }
     out.inPhase = out.legPhase == phase_;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "navdb/database_file.hpp"
@@ -50,11 +51,11 @@ void AirportDb::readAirports(const std::filesystem::path& file) {
     in.trailer() >> number >> airportCount >> runwayTotal >> w1 >> w2 >> w3;
     header_ = formatText("APT%10d, %6d %s - %s", static_cast<int>(airportCount),
                          static_cast<int>(runwayTotal), w1.c_str(), w3.c_str());
-    std::string line;
+    std::string_view line;
     Airport* last = nullptr;
     while (runwayCount_ < runwayTotal && in.readLine(line, kAirportLineBound)) {
         const size_t first = line.find_first_not_of(' ');
-        if (first == std::string::npos) {
+        if (first == std::string_view::npos) {
             continue;
         }
         if (line[first] == '*' && (first + 1 == line.size() || line[first + 1] == ' ')) {
@@ -81,25 +82,24 @@ void AirportDb::readAirports(const std::filesystem::path& file) {
     }
 }
 
-bool AirportDb::readAirportLine(const std::string& line) {
-    std::istringstream words(line);
-    std::string ident;
-    std::string name;
-    std::string lat;
-    std::string lon;
-    if (!(words >> ident >> name >> lat >> lon)) {
+bool AirportDb::readAirportLine(std::string_view line) {
+    // Identifier, name and position are the first four words; the remarks start at the
+    // first "%" of what follows.
+    std::vector<std::string_view>& words = words_;
+    splitWords(line, words);
+    if (words.size() < 4) {
         return false;
     }
-    std::string rest;
-    std::getline(words, rest);
+    const std::string_view lon = words[3];
+    std::string_view rest = line.substr(static_cast<size_t>(lon.data() + lon.size() - line.data()));
     if (rest.size() > 1998) {
-        rest.resize(1998);
+        rest = rest.substr(0, 1998);
     }
     auto* airport = new Airport;
-    airport->setIdent(ident);
-    airport->name = name;
-    airport->pos = parsepos(lat, lon);
-    if (const size_t percent = rest.find('%'); percent != std::string::npos) {
+    airport->setIdent(words[0]);
+    airport->name = words[1];
+    airport->pos = parsepos(words[2], lon);
+    if (const size_t percent = rest.find('%'); percent != std::string_view::npos) {
         airport->remarks = rest.substr(percent);
     }
     linkRead(airport);
@@ -108,8 +108,9 @@ bool AirportDb::readAirportLine(const std::string& line) {
     return true;
 }
 
-bool AirportDb::readRunwayLine(const std::string& line, Airport* airport) {
-    const std::vector<std::string> words = splitWords(line);
+bool AirportDb::readRunwayLine(std::string_view line, Airport* airport) {
+    std::vector<std::string_view>& words = words_;
+    splitWords(line, words);
     if (words.size() < 8) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,8 @@ class AirportDb : public navaid {
   private:
     void readAirports(const std::filesystem::path& file);
     void readKeys(const std::filesystem::path& file);
-    bool readAirportLine(const std::string& line);
-    bool readRunwayLine(const std::string& line, Airport* airport);
+    bool readAirportLine(std::string_view line);
+    bool readRunwayLine(std::string_view line, Airport* airport);
     const std::string* keyText(char key) const;
 
     std::vector<std::pair<char, std::string>> keys_;  // newest last
@@ -57,6 +58,7 @@ class AirportDb : public navaid {
     UserPointNumbers userPoints_;
     int runwayCount_ = 0;
     RunwayOrder runwayOrder_;
+    std::vector<std::string_view> words_;  // words of the line being read
 };
 
 // The one airport database of the program, null while there is none.

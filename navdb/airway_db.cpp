@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "navdb/database_file.hpp"
 #include "navdb/messages.hpp"
@@ -22,10 +23,11 @@ AirwayDb::AirwayDb(const std::filesystem::path& folder) {
         return;
     }
     const long count = readRecordTrailer(in.trailer(), "FIX%10d RECORDS %s - %s", header_);
-    std::string line;
+    std::string_view line;
+    std::vector<std::string_view> w;
     AirwayPoint* last = nullptr;
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        const std::vector<std::string> w = splitWords(line);
+        splitWords(line, w);
         double value = 0;
         if (w.size() < 8 || !parseReal(w[1], value)) {
             break;

@@ -1,86 +1,130 @@
 #include "navdb/database_file.hpp"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <memory>
+
+#include "navdb/number_text.hpp"
 
 namespace corvan {
 
+namespace {
+
+// The blanks that end a word, as stream extraction knows them, looked up in one step.
+constexpr auto kBlanks = [] {
+    std::array<bool, 256> blanks{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        blanks[static_cast<unsigned char>(c)] = true;
+    }
+    return blanks;
+}();
+
+bool isBlank(char c) {
+    return kBlanks[static_cast<unsigned char>(c)];
+}
+
+bool readWholeFile(const std::filesystem::path& path, std::string& data) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               std::fclose);
+    if (!file) {
+        return false;
+    }
+    data.clear();
+    char chunk[1 << 16];
+    size_t got = 0;
+    // Read to the end rather than trusting the size the file system reports: a file may
+    // grow or shrink while it is read.
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        data.append(chunk, got);
+    }
+    return std::ferror(file.get()) == 0;
+}
+
+}  // namespace
+
 bool DatabaseFile::open(const std::filesystem::path& path) {
-    in_.open(path, std::ios::binary);
-    if (!in_.is_open()) {
+    open_ = false;
+    next_ = 0;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) {
+        data_.reserve(static_cast<size_t>(size) + 1);
+    }
+    if (!readWholeFile(path, data_)) {
         return false;
     }
-    in_.seekg(0, std::ios::end);
-    const std::streamoff size = in_.tellg();
-    if (size < 0) {
+    open_ = true;
+    const size_t tail = data_.size() > 72 ? data_.size() - 72 : 0;
+    const size_t hash = data_.find('#', tail);
+    if (hash == std::string::npos) {
         return false;
     }
-    in_.seekg(size > 72 ? size - 72 : 0, std::ios::beg);
-    char c = 0;
-    while (in_.get(c) && c != '#') {
-    }
-    if (!in_ || c != '#') {
-        return false;
-    }
-    std::string rest;
-    while (in_.get(c)) {
-        rest += c;
-    }
-    trailer_.str(rest);
-    in_.clear();
-    in_.seekg(0, std::ios::beg);
+    trailer_.str(data_.substr(hash + 1));
     return true;
 }
 
-bool DatabaseFile::readLine(std::string& line, size_t bound) {
-    if (!std::getline(in_, line)) {
+bool DatabaseFile::readLine(std::string_view& line, size_t bound) {
+    if (next_ >= data_.size()) {
         return false;
     }
+    const char* start = data_.data() + next_;
+    const size_t left = data_.size() - next_;
+    const void* end = std::memchr(start, '\n', left);
+    const size_t length =
+        end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - start) : left;
+    next_ += end != nullptr ? length + 1 : length;
+    line = std::string_view(start, length);
     if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+        line.remove_suffix(1);
     }
     if (line.size() >= bound) {
-        line.resize(bound - 1);
+        line = line.substr(0, bound - 1);
     }
     const size_t first = line.find_first_not_of(" \t");
-    return first == std::string::npos || line[first] != '#';
+    return first == std::string_view::npos || line[first] != '#';
 }
 
-bool DatabaseFile::readWord(std::string& word) {
-    return static_cast<bool>(in_ >> word) && word[0] != '#';
-}
-
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) {
-        words.push_back(word);
+bool DatabaseFile::readWord(std::string_view& word) {
+    while (next_ < data_.size() && isBlank(data_[next_])) {
+        ++next_;
     }
-    return words;
-}
-
-bool parseInt(const std::string& word, long& value) {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(word.c_str(), &end, 10);
-    if (end == word.c_str() || errno != 0) {
+    if (next_ >= data_.size()) {
         return false;
     }
-    value = v;
-    return true;
+    const size_t start = next_;
+    while (next_ < data_.size() && !isBlank(data_[next_])) {
+        ++next_;
+    }
+    word = std::string_view(data_).substr(start, next_ - start);
+    return word[0] != '#';
 }
 
-bool parseReal(const std::string& word, double& value) {
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || !std::isfinite(v)) {
-        return false;
+void splitWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
+    size_t i = 0;
+    while (true) {
+        while (i < line.size() && isBlank(line[i])) {
+            ++i;
+        }
+        if (i >= line.size()) {
+            return;
+        }
+        const size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) {
+            ++i;
+        }
+        words.push_back(line.substr(start, i - start));
     }
-    value = v;
-    return true;
+}
+
+bool parseInt(std::string_view word, long& value) {
+    return leadingInteger(word, value);
+}
+
+bool parseReal(std::string_view word, double& value) {
+    return leadingReal(word, value);
 }
 
 short clampShort(long value) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_format.hpp"
@@ -11,35 +11,36 @@
 namespace corvan {
 
 // A database file: a trailer after a "#" in its last 72 bytes holds the record counts and
-// the data cycle words; the records are lines from the start.
+// the data cycle words; the records are lines from the start. The whole file is read at
+// open, so that lines and words are views into it instead of copies.
 class DatabaseFile {
   public:
     // Opens the file and reads its trailer; false when it cannot be opened or has none.
     bool open(const std::filesystem::path& path);
-    bool isOpen() const { return in_.is_open(); }
+    bool isOpen() const { return open_; }
 
     // The trailer after the "#", read word by word.
     std::istringstream& trailer() { return trailer_; }
 
     // Next line, cut to fit a buffer of bound characters (its newline not kept); false at the
-    // end of the file or at the trailer line.
-    bool readLine(std::string& line, size_t bound);
+    // end of the file or at the trailer line. The view lasts as long as the file.
+    bool readLine(std::string_view& line, size_t bound);
     // Next blank-separated word regardless of lines; false at the end or at the trailer.
-    bool readWord(std::string& word);
-
-    std::istream& stream() { return in_; }
+    bool readWord(std::string_view& word);
 
   private:
-    std::ifstream in_;
+    std::string data_;
+    size_t next_ = 0;
+    bool open_ = false;
     std::istringstream trailer_;
 };
 
-// Splits a line into its blank-separated words.
-std::vector<std::string> splitWords(const std::string& line);
+// The blank-separated words of a line, as views into it; words is emptied first.
+void splitWords(std::string_view line, std::vector<std::string_view>& words);
 
 // Reads an integer word; false when the word is not one (the value stays).
-bool parseInt(const std::string& word, long& value);
-bool parseReal(const std::string& word, double& value);
+bool parseInt(std::string_view word, long& value);
+bool parseReal(std::string_view word, double& value);
 // 16-bit field from an integer word, clamped to the field.
 short clampShort(long value);
 

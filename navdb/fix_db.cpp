@@ -15,9 +15,10 @@ FixDb::FixDb(const std::filesystem::path& folder) {
         return;
     }
     const long count = readRecordTrailer(in.trailer(), "FIX%10d RECORDS %s - %s", header_);
-    std::string line;
+    std::string_view line;
+    std::vector<std::string_view> w;
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        const std::vector<std::string> w = splitWords(line);
+        splitWords(line, w);
         if (w.size() < 4) {
             break;
         }

@@ -28,7 +28,7 @@ IlsDb::IlsDb(const std::filesystem::path& folder) {
     const long count = readRecordTrailer(in.trailer(), "ILS%10d RECORDS %s - %s", header_);
     Ils values;  // the last line's values; the glide-slope position carries over
     values.gspos = kApproachStart;
-    std::string line;
+    std::string_view line;
     for (long i = 0; i < count && in.readLine(line, 256); ++i) {
         if (!readLine(line, values)) {
             break;
@@ -42,8 +42,9 @@ IlsDb::IlsDb(const std::filesystem::path& folder) {
     linkRead(approach_);
 }
 
-bool IlsDb::readLine(const std::string& line, Ils& values) {
-    const std::vector<std::string> w = splitWords(line);
+bool IlsDb::readLine(std::string_view line, Ils& values) {
+    std::vector<std::string_view> w;
+    splitWords(line, w);
     if (w.size() < 8) {
         return false;
     }

@@ -45,7 +45,7 @@ class IlsDb : public navaid {
     const GeoPoint& approachMarker(int i) const { return markers_[i]; }
 
   private:
-    bool readLine(const std::string& line, Ils& values);
+    bool readLine(std::string_view line, Ils& values);
 
     Ils* approach_ = nullptr;
     GeoPoint markers_[3];

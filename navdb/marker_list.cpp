@@ -14,7 +14,7 @@ MarkerList::MarkerList(const std::filesystem::path& folder) {
         return;
     }
     const long count = readRecordTrailer(in.trailer(), "MARKER%7d RECORDS %s - %s", header_);
-    std::string words[4];
+    std::string_view words[4];
     for (long i = 0; i < count; ++i) {
         if (!in.readWord(words[0]) || !in.readWord(words[1]) || !in.readWord(words[2]) ||
             !in.readWord(words[3])) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "navdb/geodesy.hpp"
 #include "navdb/ring.hpp"
@@ -16,7 +17,7 @@ inline constexpr uint16_t kImportBit4 = 4;
 
 // Copies text into a fixed field, cut to fit and always terminated.
 template <size_t N>
-void setField(char (&field)[N], const std::string& text) {
+void setField(char (&field)[N], std::string_view text) {
     const size_t n = text.size() < N - 1 ? text.size() : N - 1;
     std::memcpy(field, text.data(), n);
     field[n] = '\0';
@@ -38,7 +39,7 @@ struct NavRecord : RingLink {
     float dist = 0;      // NM from the reference point of the last sort
     std::string text;    // empty when there is none
 
-    void setIdent(const std::string& id) { setField(ident, id); }
+    void setIdent(std::string_view id) { setField(ident, id); }
     bool isDerived() const { return ident[0] == '>'; }
     // The position moved by the offset.
     GeoPoint derivedPosition() const;

@@ -1,5 +1,6 @@
 #include "navdb/nav_texts.hpp"
 
+#include "navdb/number_text.hpp"
 #include "platform/text_format.hpp"
 
 #include <cctype>
@@ -19,23 +20,39 @@ std::string angleText(int32_t angle, char positive, char negative) {
     return formatText("%3d`%05.2f' %c", d, minutes, angle >= 0 ? positive : negative);
 }
 
-// Reads a decimal number at the start of text; false when there is none.
-bool leadingNumber(const char* text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return end != text && std::isfinite(value);
+// Whole digits up to a dash, the usual form of degrees and minutes ("41-"); false for any
+// other form, which the general reading below then takes.
+bool wholeBeforeDash(std::string_view text, size_t& start, double& value) {
+    size_t i = start;
+    uint32_t whole = 0;
+    while (i < text.size() && i - start < 9 && text[i] >= '0' && text[i] <= '9') {
+        whole = whole * 10 + static_cast<uint32_t>(text[i] - '0');
+        ++i;
+    }
+    if (i == start || i >= text.size() || text[i] != '-') {
+        return false;
+    }
+    value = whole;
+    start = i + 1;
+    return true;
 }
 
-bool parseDms(const std::string& text, double& arcSeconds) {
+bool parseDms(std::string_view text, double& arcSeconds) {
     double parts[3] = {0, 0, 0};
     size_t start = 0;
+    if (wholeBeforeDash(text, start, parts[0]) && wholeBeforeDash(text, start, parts[1]) &&
+        start < text.size() && leadingReal(text.substr(start), parts[2])) {
+        arcSeconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
+        return true;
+    }
+    start = 0;
     for (int i = 0; i < 3; ++i) {
-        if (start >= text.size() || !leadingNumber(text.c_str() + start, parts[i])) {
+        if (start >= text.size() || !leadingReal(text.substr(start), parts[i])) {
             return false;
         }
         const size_t dash = text.find('-', start);
         if (i < 2) {
-            if (dash == std::string::npos) {
+            if (dash == std::string_view::npos) {
                 return false;
             }
             start = dash + 1;
@@ -47,7 +64,7 @@ bool parseDms(const std::string& text, double& arcSeconds) {
 
 // The hemisphere letter sits at a fixed column in the files; a text too short for the
 // column keeps its letter at the end.
-char letterAt(const std::string& text, size_t index) {
+char letterAt(std::string_view text, size_t index) {
     if (index < text.size()) {
         return text[index];
     }
@@ -92,7 +109,7 @@ double rangetext(const GeoPoint& a, const GeoPoint& b, Angle variation, std::str
     return range;
 }
 
-GeoPoint parsepos(const std::string& latText, const std::string& lonText) {
+GeoPoint parsepos(std::string_view latText, std::string_view lonText) {
     if (latText.empty() || lonText.empty()) {
         return kNoPosition;
     }
@@ -100,14 +117,14 @@ GeoPoint parsepos(const std::string& latText, const std::string& lonText) {
     double lon = 0;
     bool negLat = false;
     bool negLon = false;
-    if (latText.find('-') != std::string::npos) {
+    if (latText.find('-') != std::string_view::npos) {
         if (!parseDms(latText, lat) || !parseDms(lonText, lon)) {
             return kNoPosition;
         }
         negLat = latText.back() == 'S';
         negLon = lonText.back() == 'W';
     } else {
-        if (!leadingNumber(latText.c_str(), lat) || !leadingNumber(lonText.c_str(), lon)) {
+        if (!leadingReal(latText, lat) || !leadingReal(lonText, lon)) {
             return kNoPosition;
         }
         const size_t column =

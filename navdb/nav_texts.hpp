@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "navdb/geodesy.hpp"
 
@@ -17,6 +18,6 @@ double rangetext(const GeoPoint& a, const GeoPoint& b, Angle variation, std::str
 
 // Reads a position of the database files: degrees-minutes-seconds ("41-40-12.0000N") or
 // decimal arc-seconds ("150012.0000N"). Empty or malformed texts give kNoPosition.
-GeoPoint parsepos(const std::string& latText, const std::string& lonText);
+GeoPoint parsepos(std::string_view latText, std::string_view lonText);
 
 }  // namespace corvan

@@ -30,9 +30,10 @@ RadioAidDb::RadioAidDb(Kind kind, const std::filesystem::path& folder) : kind_(k
     const long count = readRecordTrailer(
         in.trailer(), vor ? "VOR%10d RECORDS %s - %s" : "NDB%10d RECORDS %s - %s", header_);
     const size_t nameLength = vor ? 26 : 42;
-    std::string line;
+    std::string_view line;
+    std::vector<std::string_view> w;
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        const std::vector<std::string> w = splitWords(line);
+        splitWords(line, w);
         if (w.size() < 8) {
             break;
         }

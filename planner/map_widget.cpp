@@ -48,7 +48,7 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     view_.pointerAt(at.x(), at.y());
     if (onStatus) {
-        onStatus(QString::fromLatin1(view_.statusText().c_str()));
+        onStatus(QString::fromStdString(view_.statusText()));
     }
 }
 
@@ -57,7 +57,7 @@ void MapWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         view_.leftClick(at.x(), at.y());
         if (onStatus) {
-            onStatus(QString::fromLatin1(view_.statusText().c_str()));
+            onStatus(QString::fromStdString(view_.statusText()));
         }
         changed();
     } else if (event->button() == Qt::RightButton) {

@@ -6,13 +6,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 #include <cstdio>
 
+#include "planner/map/desktop_text.hpp"
 #include "planner/map/planner_texts.hpp"
 #include "planner/map_icons.hpp"
 #include "planner/map_widget.hpp"
+#include "planner/side_window_stack.hpp"
 #include "planner/text_window.hpp"
 
 namespace corvan::planner {
@@ -21,9 +25,10 @@ namespace {
 
 constexpr int kSideWindowWidth = 320;
 constexpr int kSideWindowHeight = 170;
-// The side windows stack down the left edge from here.
-constexpr int kSideWindowsLeft = 2;
-constexpr int kSideWindowsTop = 64;
+// The size the window returns to from maximised: three quarters of the screen, and at least
+// this much where the screen has room for it and the window's frame.
+constexpr QSize kLeastNormalSize(800, 600);
+constexpr double kMostOfTheScreen = 0.9;
 
 // Every command that sets or toggles a state shows it pressed or ticked.
 bool isState(int command) {
@@ -35,6 +40,10 @@ bool isState(int command) {
 
 PlannerWindow::PlannerWindow(std::unique_ptr<PlannerView> view) : view_(std::move(view)) {
     setWindowTitle("planner");
+    // Without a size of its own the window would restore from maximised to its size hint, a
+    // strip as wide as the toolbar.
+    const QSize screen = this->screen()->availableGeometry().size();
+    resize((screen * 3 / 4).expandedTo(kLeastNormalSize).boundedTo(screen * kMostOfTheScreen));
     buildActions();
     popup_ = new QMenu(this);
     popup_->setObjectName("popup");
@@ -153,7 +162,8 @@ void PlannerWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     position_ = new QLabel(this);
     position_->setObjectName("position");
-    position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(kPositionPaneSample) + 8);
+    const QString sample = QString::fromStdString(desktopText(kPositionPaneSample));
+    position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(sample) + 8);
     bar->addPermanentWidget(position_);
     for (const char* lock : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(lock, this);
@@ -177,17 +187,35 @@ void PlannerWindow::buildSideWindows() {
     }
     database_->resize(420, 360);
     path_->setText(kPathPlaceholder);
+    stack_ = std::make_unique<SideWindowStack>(*map_, std::vector<QWidget*>{data_, path_, help_});
+    connect(data_, &QDialog::rejected, this, [this] { closedBy(data_, kReadout); });
+    connect(help_, &QDialog::rejected, this, [this] { closedBy(help_, kQuickHelp); });
+    connect(database_, &QDialog::rejected, this, [this] { closedBy(database_, kDataBase); });
+}
+
+void PlannerWindow::closedBy(TextWindow* window, int command) {
+    if (view_->isChecked(command)) {
+        view_->execute(command);
+    }
+    window->hide();
+    refresh();
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!sideWindowsPlaced_) {
-        sideWindowsPlaced_ = true;
-        data_->move(kSideWindowsLeft, kSideWindowsTop);
-        path_->move(kSideWindowsLeft, kSideWindowsTop + kSideWindowHeight);
-        help_->move(kSideWindowsLeft, kSideWindowsTop + 2 * kSideWindowHeight);
+    if (QWindow* handle = windowHandle(); handle != nullptr && !sideWindowsShown_) {
+        handle->installEventFilter(this);
+    }
+}
+
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !sideWindowsShown_ &&
+        windowHandle()->isExposed()) {
+        sideWindowsShown_ = true;
+        watched->removeEventFilter(this);
         refresh();
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PlannerWindow::run(int command) {
@@ -199,7 +227,7 @@ void PlannerWindow::run(int command) {
     }
     if (command == kAddWaypoint || command == kInsertWaypoint || command == kDeleteWaypoint) {
         path_->setText(kPathPlaceholder);
-        path_->show();
+        stack_->setVisible(*path_, true);
     }
     if (command == kQuickHelp && view_->quickHelp()) {
         help_->setText(kQuickHelpText);
@@ -225,12 +253,12 @@ void PlannerWindow::refresh() {
             action->setChecked(view_->isChecked(command));
         }
     }
-    if (data_ == nullptr || !sideWindowsPlaced_) {
+    if (data_ == nullptr || !sideWindowsShown_) {
         return;
     }
     data_->setText(view_->dataText());
-    data_->setVisible(view_->readout());
-    help_->setVisible(view_->quickHelp());
+    stack_->setVisible(*data_, view_->readout());
+    stack_->setVisible(*help_, view_->quickHelp());
     if (view_->dataBase()) {
         database_->setText(view_->databaseListing());
     }

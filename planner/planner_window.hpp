@@ -14,6 +14,7 @@ class QMenu;
 namespace corvan::planner {
 
 class MapWidget;
+class SideWindowStack;
 class TextWindow;
 
 // The planner's frame: toolbar, menus and status bar round the map, and the data, path,
@@ -30,6 +31,7 @@ class PlannerWindow : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QAction* makeAction(int command, const QString& text, const QString& tip);
@@ -38,6 +40,8 @@ class PlannerWindow : public QMainWindow {
     void buildMenus();
     void buildStatusBar();
     void buildSideWindows();
+    // A side window closed by the user takes its state with it.
+    void closedBy(TextWindow* window, int command);
     void run(int command);
     void openStepDialog();
     void refresh();
@@ -51,7 +55,9 @@ class PlannerWindow : public QMainWindow {
     TextWindow* path_ = nullptr;
     TextWindow* help_ = nullptr;
     TextWindow* database_ = nullptr;
-    bool sideWindowsPlaced_ = false;
+    std::unique_ptr<SideWindowStack> stack_;
+    // Side windows wait for the main window to be on the screen, so that they come above it.
+    bool sideWindowsShown_ = false;
     QString screenshot_;
 };
 

@@ -21,7 +21,7 @@ TextWindow::TextWindow(QWidget* parent, const QString& title, QMargins margins)
 }
 
 void TextWindow::setText(const std::string& text) {
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     shown.remove(QChar('\r'));
     if (shown != edit_->toPlainText()) {
         edit_->setPlainText(shown);

@@ -11,7 +11,7 @@ class TextWindow : public QDialog {
   public:
     TextWindow(QWidget* parent, const QString& title, QMargins margins);
 
-    // Texts come with "\r\n" line ends; the box shows them as lines.
+    // Texts are UTF-8 with "\r\n" line ends; the box shows them as lines.
     void setText(const std::string& text);
     QString text() const { return edit_->toPlainText(); }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests use, when missing.
+# Installs the Debian packages the build, the programs and the tests use, when missing, and
+# any more named on the command line: scripts/setup.sh [package...]
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     python3
+    xvfb openbox x11-utils xdotool  # planner under a real X server and window manager
+    "$@"
 )
 
 missing=()

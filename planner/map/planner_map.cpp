@@ -147,7 +147,7 @@ void PlannerMap::addFeathers() {
 void PlannerMap::addLabels() {
     forEachReal(PointedType::airport, [&](const NavRecord& record) {
         auto& label = labels_.add();
-        const size_t n = strnlen(record.ident, 3);
+        const size_t n = strnlen(record.ident, sizeof record.ident);
         std::memcpy(label.text, record.ident, n);
         label.text[n] = '\0';
         label.at = {projection_.eastDots(record.pos) + 12, projection_.windowPoint(record.pos).y};

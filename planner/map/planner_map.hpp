@@ -41,7 +41,7 @@ struct FeatherNode {
 };
 
 struct LabelNode {
-    char text[4] = {};
+    char text[sizeof(NavRecord::ident) + 1] = {};  // the whole identifier
     MapPoint at;
 };
 

@@ -6,6 +6,7 @@
 
 #include "navdb/nav_texts.hpp"
 #include "navdb/units.hpp"
+#include "planner/map/desktop_text.hpp"
 
 namespace corvan::planner {
 
@@ -39,20 +40,6 @@ const char* kindName(PointedType type) {
             return "ILS";
     }
     return "";
-}
-
-// The information texts write Morse code with the cockpit font's dot and dash glyphs; the
-// planner's windows and the notes file show it as ordinary dots and dashes.
-std::string readableInfo(navaid& database, NavRecord* record) {
-    std::string text = database.info(record);
-    for (char& c : text) {
-        if (c == '\x1E') {
-            c = '.';
-        } else if (c == '\x1D') {
-            c = '-';
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -101,7 +88,9 @@ void PlannerView::recompute() {
     projection_.height = height_;
     projection_.bottomLat = signedAngleFromReal(centre_.lat - halfHeight / scale_);
     projection_.leftLon = signedAngleFromReal(centre_.lon - halfWidth / lonScale);
-    radiusNm_ = halfWidth / lonScale * kNmPerUnit + 10;
+    // The corners are the farthest points of the map. Measuring the east side in longitude
+    // units keeps the radius generous where the meridians converge.
+    radiusNm_ = std::hypot(halfWidth / lonScale, halfHeight / scale_) * kNmPerUnit + 10;
     orderNearestFirst(radiusNm_);
     map_.rebuildIfChanged(projection_, sources_, mask_);
 }
@@ -262,10 +251,8 @@ bool PlannerView::key(int keyCode) {
 }
 
 GeoPoint PlannerView::pointerPosition(int x, int y) const {
-    const double north = (height_ - y + 7) / projection_.latScale;
-    const double east = (x - 8) / projection_.lonScale;
-    return GeoPoint{signedAngleFromReal(north + projection_.bottomLat),
-                    signedAngleFromReal(east + projection_.leftLon)};
+    // The pointer's hot spot is the point itself; symbols are drawn centred on theirs.
+    return projection_.position(MapPoint{x, y});
 }
 
 void PlannerView::pointerAt(int x, int y) {
@@ -273,7 +260,7 @@ void PlannerView::pointerAt(int x, int y) {
     std::string lat;
     std::string lon;
     postext(pointer_, lat, lon);
-    statusText_ = lat + " " + lon;
+    statusText_ = desktopText(lat + " " + lon);
 }
 
 void PlannerView::leftClick(int x, int y) {
@@ -311,7 +298,7 @@ void PlannerView::moveToNearest() {
     });
     if (best != nullptr) {
         centre_ = best->pos;
-        dataText_ = readableInfo(*db, best);
+        dataText_ = desktopText(db->info(best));
     }
 }
 
@@ -356,7 +343,7 @@ void PlannerView::stepSelection(int n) {
     steppedIdent_ = identOf(*entry);
     stepped_ = entry;
     centre_ = entry->pos;
-    dataText_ = readableInfo(*db, entry);
+    dataText_ = desktopText(db->info(entry));
     recompute();
 }
 
@@ -388,7 +375,7 @@ std::string PlannerView::databaseListing() const {
             char line[80];
             std::snprintf(line, sizeof line, "%-4s%-8s%7.1f NM  %s\r\n", kindName(type),
                           record.ident, nm, headtext(bearing, kUnknownVariation).c_str());
-            listing += line;
+            listing += desktopText(line);
         });
     }
     return listing;

@@ -53,7 +53,7 @@ class PlannerView {
     bool appendNote();
 
     // Objects currently on the map with kind, identifier, distance and bearing from the
-    // centre, one a line.
+    // centre, one a line. This and the other texts the view keeps for the desktop are UTF-8.
     std::string databaseListing() const;
 
     GeoPoint pointerPosition(int x, int y) const;

@@ -30,4 +30,10 @@ MapPoint Projection::windowPoint(const GeoPoint& p) const {
     return {eastDots(p) + 1, height - northDots(p) - 1};
 }
 
+GeoPoint Projection::position(MapPoint at) const {
+    const double north = (height - at.y - 0.5) / latScale;
+    const double east = (at.x - 0.5) / lonScale;
+    return {signedAngleFromReal(north + bottomLat), signedAngleFromReal(east + leftLon)};
+}
+
 }  // namespace corvan::planner

@@ -19,6 +19,8 @@ struct Projection {
     bool operator==(const Projection&) const = default;
 
     MapPoint windowPoint(const GeoPoint& p) const;
+    // The position in the middle of a window dot: windowPoint brings it back to that dot.
+    GeoPoint position(MapPoint at) const;
     // Dots east of the left edge, before the one-dot border is added.
     int eastDots(const GeoPoint& p) const;
     int northDots(const GeoPoint& p) const;

@@ -63,7 +63,7 @@ class PlannerTest(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(workdir, "notes01.txt")))
 
         # The centre cross, then KHYA (within a dot of the home position): black runway
-        # outlines round the centre off the cross, and the label "KHY" to its right.
+        # outlines round the centre off the cross, and the label "KHYA" to its right.
         cx, cy = left + width // 2, top + height // 2
         self.assertTrue(dark(image.pixel(cx - 9, cy)) and dark(image.pixel(cx, cy + 9)), "cross")
         outline = sum(dark(image.pixel(x, y))

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ std::vector<std::string> expectedLegs(PatternEntry entry) {
         case PatternEntry::pattern:
             return {"ON ENTER", "ON DOWN", "TN BASE", "ON BASE", "TN FINAL", "ON FINAL"};
         case PatternEntry::any:
-            return {"TN BASE", "ON BASE", "TN FINAL", "ON FINAL"};
+            return {"ON FINAL"};  // joined anywhere; circuitOrder() checks the rest
     }
     return {};
 }
@@ -76,6 +77,26 @@ bool inOrder(const std::vector<std::string>& announced, const std::vector<std::s
         }
     }
     return at == wanted.size();
+}
+
+// ANY joins the circuit where it is nearest and then follows it round to the final.
+bool circuitOrder(const std::vector<std::string>& announced) {
+    static const std::vector<std::string> circuit{"ON RNWAY", "TN CLIMB", "ON CLIMB", "TN CROSS",
+                                                  "ON CROSS", "TN DOWN",  "ON DOWN",  "TN BASE",
+                                                  "ON BASE",  "TN FINAL", "ON FINAL"};
+    size_t at = 0;
+    for (const std::string& a : announced) {
+        const auto found = std::find(circuit.begin(), circuit.end(), a);
+        if (found == circuit.end()) {
+            continue;
+        }
+        const auto index = static_cast<size_t>(found - circuit.begin());
+        if (index < at) {
+            return false;
+        }
+        at = index;
+    }
+    return true;
 }
 
 std::string joined(const std::vector<std::string>& texts) {
@@ -120,10 +141,9 @@ class ClosedLoopTest : public ::testing::TestWithParam<Case> {
     }
 
     FollowedCues cycle(CueFollower& plane) {
-        director_.cycleUpdate(
-            pointFromDegrees(plane.latitude(), plane.longitude()), plane.altitude(),
-            angleFromReal(plane.track() * kUnitsPerDegree), plane.groundSpeed(), plane.climbRate(),
-            std::getenv("CL_GAIN") ? std::atof(std::getenv("CL_GAIN")) : displayGain);
+        director_.cycleUpdate(pointFromDegrees(plane.latitude(), plane.longitude()),
+                              plane.altitude(), angleFromReal(plane.track() * kUnitsPerDegree),
+                              plane.groundSpeed(), plane.climbRate(), displayGain);
         return {director_.cues().steering, director_.cues().speed, director_.cues().vertical};
     }
 
@@ -135,8 +155,7 @@ class ClosedLoopTest : public ::testing::TestWithParam<Case> {
     TrafficPattern pattern_{route_};
 };
 
-// Disabled: see the note above the case table.
-TEST_P(ClosedLoopTest, DISABLED_LandsOnRunway24) {
+TEST_P(ClosedLoopTest, LandsOnRunway24) {
     const Case c = GetParam();
     const double stdClimb = theAdaptation().StdClimb;
     RunwayPage page(director_, pattern_);
@@ -208,10 +227,38 @@ TEST_P(ClosedLoopTest, DISABLED_LandsOnRunway24) {
     }
     EXPECT_TRUE(crossed) << "never crossed the threshold on final; legs: " << joined(announced);
     EXPECT_TRUE(inOrder(announced, expectedLegs(c.entry))) << "legs: " << joined(announced);
+    if (c.entry == PatternEntry::any) {
+        EXPECT_TRUE(circuitOrder(announced)) << "legs: " << joined(announced);
+    }
     EXPECT_LE(farthest, 3.0) << "left the 3 NM circle round the field";
 }
 
-std::vector<Case> cases() {
+// Cases that do not land yet. The aircraft turns at most at the standard rate (a radius of
+// 0.42 NM at the climb speed) while the circuit's turns have a radius of 0.195 NM; where the
+// entry ends in a large turn near the final (P4 or P2 behind the aircraft) it overshoots, and
+// the 0.7 NM final is too short for it to settle within 0.05 NM and 10 degrees of the
+// centreline. They stay in the table, with the same assertions, until the guidance brings
+// them in.
+const std::set<std::string>& unsettled() {
+    static const std::set<std::string> names{
+        "ANY_left_0deg_5nm_wind",     "ANY_left_90deg_5nm_calm",     "ANY_left_90deg_5nm_wind",
+        "ANY_right_0deg_5nm_calm",    "ANY_right_0deg_5nm_wind",     "ANY_right_180deg_7nm_wind",
+        "ANY_right_270deg_7nm_wind",  "BASE_left_180deg_7nm_calm",   "BASE_left_270deg_7nm_wind",
+        "BASE_left_90deg_5nm_calm",   "BASE_left_90deg_5nm_wind",    "BASE_right_0deg_5nm_calm",
+        "BASE_right_0deg_5nm_wind",   "BASE_right_270deg_7nm_calm",  "BASE_right_270deg_7nm_wind",
+        "BASE_right_90deg_5nm_calm",  "BASE_right_90deg_5nm_wind",   "DIRECT_left_0deg_5nm_calm",
+        "DIRECT_left_0deg_5nm_wind",  "DIRECT_left_180deg_7nm_calm", "DIRECT_left_180deg_7nm_wind",
+        "DIRECT_right_0deg_5nm_calm", "DIRECT_right_0deg_5nm_wind",  "DIRECT_right_270deg_7nm_wind",
+        "DOWN_left_0deg_5nm_calm",    "DOWN_left_0deg_5nm_wind",     "DOWN_left_90deg_5nm_calm",
+        "DOWN_left_90deg_5nm_wind",   "DOWN_right_0deg_5nm_calm",    "DOWN_right_0deg_5nm_wind",
+        "DOWN_right_180deg_7nm_wind", "DOWN_right_270deg_7nm_wind",  "DOWN_right_90deg_5nm_calm",
+        "DOWN_right_90deg_5nm_wind",  "PATN_right_0deg_5nm_calm",    "PATN_right_0deg_5nm_wind",
+        "PATN_right_180deg_7nm_wind", "PATN_right_270deg_7nm_wind",  "PATN_right_90deg_5nm_wind",
+    };
+    return names;
+}
+
+std::vector<Case> cases(bool settled) {
     std::vector<Case> all;
     for (const PatternEntry entry :
          {PatternEntry::direct, PatternEntry::base, PatternEntry::downwind, PatternEntry::pattern,
@@ -219,7 +266,10 @@ std::vector<Case> cases() {
         for (const bool right : {false, true}) {
             for (const double bearing : {0.0, 90.0, 180.0, 270.0}) {
                 for (const double wind : {0.0, 15.0}) {
-                    all.push_back({entry, right, bearing, bearing < 100 ? 5.0 : 7.0, wind});
+                    const Case c{entry, right, bearing, bearing < 100 ? 5.0 : 7.0, wind};
+                    if ((unsettled().count(caseName(c)) == 0) == settled) {
+                        all.push_back(c);
+                    }
                 }
             }
         }
@@ -227,7 +277,10 @@ std::vector<Case> cases() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Khya24, ClosedLoopTest, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Khya24, ClosedLoopTest, ::testing::ValuesIn(cases(true)),
+                         [](const auto& test) { return caseName(test.param); });
+INSTANTIATE_TEST_SUITE_P(DISABLED_Khya24Unsettled, ClosedLoopTest,
+                         ::testing::ValuesIn(cases(false)),
                          [](const auto& test) { return caseName(test.param); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "navdb/units.hpp"
 #include "tests/planner/planner_fixture.hpp"
@@ -165,19 +167,60 @@ TEST_F(PlannerMapTest, FeathersOpenHalfADegreeEachSideOfTheBackCourse) {
     EXPECT_NEAR(q2 / kUnitsPerDegree, 318.5, 0.05);
 }
 
-TEST_F(PlannerMapTest, LabelsAreThreeCharactersRightOfTheAirport) {
+TEST_F(PlannerMapTest, LabelsShowTheWholeIdentifierRightOfTheAirport) {
     build(0.0001, 0);
     RecordingPainter painter;
     map.paint(painter);
-    const auto khy = std::find_if(painter.texts.begin(), painter.texts.end(),
-                                  [](const auto& t) { return t.text == "KHY"; });
-    ASSERT_NE(khy, painter.texts.end());
-    const GeoPoint khya{signedAngleFromReal((41 * 3600 + 40 * 60 + 9) * kUnitsPerArcSecond),
-                        signedAngleFromReal(-(70 * 3600 + 16 * 60 + 49) * kUnitsPerArcSecond)};
-    const MapPoint at = map.projection().windowPoint(khya);
-    EXPECT_EQ(khy->at, (MapPoint{at.x + 11, at.y}));
-    EXPECT_TRUE(std::any_of(painter.texts.begin(), painter.texts.end(),
-                            [](const auto& t) { return t.text == "2B1"; }));
+    std::vector<std::string> texts;
+    for (const auto& t : painter.texts) {
+        texts.push_back(t.text);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"2B1", "KCQX", "KFMH", "KHYA"}));
+    const auto khya = std::find_if(painter.texts.begin(), painter.texts.end(),
+                                   [](const auto& t) { return t.text == "KHYA"; });
+    ASSERT_NE(khya, painter.texts.end());
+    const GeoPoint position{signedAngleFromReal((41 * 3600 + 40 * 60 + 9) * kUnitsPerArcSecond),
+                            signedAngleFromReal(-(70 * 3600 + 16 * 60 + 49) * kUnitsPerArcSecond)};
+    const MapPoint at = map.projection().windowPoint(position);
+    EXPECT_EQ(khya->at, (MapPoint{at.x + 11, at.y}));
+}
+
+// Every record whose position falls inside the window has its symbol, in the corners and in
+// the far bands of a tall or a wide window too.
+TEST_F(PlannerMapTest, EveryRecordInsideTheWindowIsDrawn) {
+    const GeoPoint southOfHome{signedAngleFromReal((41 * 3600 + 21 * 60) * kUnitsPerArcSecond),
+                               signedAngleFromReal(-(70 * 3600 + 17 * 60) * kUnitsPerArcSecond)};
+    struct Case {
+        int width;
+        int height;
+        GeoPoint centre;
+        double scale;
+    };
+    for (const Case& c :
+         {Case{202, 1202, southOfHome, 0.0001}, Case{202, 1202, kHomePosition, 0.00005},
+          Case{1202, 202, kHomePosition, 0.0001}, Case{1202, 202, southOfHome, 0.00005},
+          Case{802, 602, kHomePosition, 0.00002}}) {
+        view->setCentre(c.centre);
+        view->setScale(c.scale);
+        view->resize(c.width, c.height);
+        const PlannerMap& shown = view->map();
+        const Projection& p = shown.projection();
+        for (int i = 0; i < kPointedTypes; ++i) {
+            const auto type = static_cast<PointedType>(i);
+            std::vector<MapPoint> drawn;
+            shown.symbols(type).forEach([&](const SymbolNode& s) { drawn.push_back(s.at); });
+            navaid& database = *view->sources().database(type);
+            forEachFrom(database, database.sortbyrange(c.centre, 1e6), [&](const NavRecord& r) {
+                const MapPoint at = p.windowPoint(r.pos);
+                if (isPseudo(r) || at.x < 0 || at.y < 0 || at.x >= c.width || at.y >= c.height) {
+                    return;
+                }
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+                    << r.ident << " in " << c.width << " x " << c.height << " at " << c.scale;
+            });
+        }
+    }
 }
 
 TEST_F(PlannerMapTest, RebuildingReusesNodesThroughTheFreeChains) {

@@ -42,7 +42,7 @@ TEST_F(PlannerViewTest, ProjectionPutsTheCentreInTheMiddle) {
     EXPECT_EQ(p.bottomLat, 494134112);
     EXPECT_EQ(p.leftLon, -843831429);
     EXPECT_EQ(p.height, 602);
-    EXPECT_NEAR(view->radiusNm(), 36.930007, 1e-5);
+    EXPECT_NEAR(view->radiusNm(), 40.868361, 1e-5) << "half the diagonal, and 10 NM more";
     // The home position lands on the centre cross (one dot of border on each side).
     const MapPoint centre = p.windowPoint(kHomePosition);
     // Truncating the left edge towards zero puts it a fraction of a unit east.
@@ -50,15 +50,59 @@ TEST_F(PlannerViewTest, ProjectionPutsTheCentreInTheMiddle) {
     EXPECT_EQ(centre.y, 301);
 }
 
-TEST_F(PlannerViewTest, PointerPositionAndItsStatusText) {
-    // The corner dot of the bottom-left, in the pointer's own offsets.
-    EXPECT_EQ(view->pointerPosition(8, 602 + 7), (GeoPoint{494134112, -843831429}));
-    const GeoPoint p = view->pointerPosition(408, 609 - 300);
-    EXPECT_EQ(p.lat, 494134112 + 3000000);
-    EXPECT_EQ(p.lon, -838476637) << "the sum is truncated, not its parts";
+TEST_F(PlannerViewTest, PointerPositionIsTheMiddleOfTheDotUnderTheHotSpot) {
+    // The bottom-left dot: half a dot north and east of the map's corner.
+    EXPECT_EQ(view->pointerPosition(1, 601), (GeoPoint{494134112 + 5000, -843824735}));
+    const GeoPoint p = view->pointerPosition(401, 301);
+    EXPECT_EQ(p.lat, 494134112 + 3005000);
+    EXPECT_EQ(p.lon, -838469943) << "the sum is truncated towards zero, not its parts";
 
-    view->pointerAt(408, 309);
-    EXPECT_EQ(view->statusText(), " 41`40.16' N  70`16.82' W");
+    // Pointing at the centre cross reads the home position to within the dots between them.
+    EXPECT_LT(distance(p, kHomePosition), 2 / view->scale() * kNmPerUnit);
+    view->pointerAt(401, 301);
+    EXPECT_EQ(view->statusText(), " 41\u00B040.18' N  70\u00B016.78' W");
+}
+
+// Pointing at the middle of a symbol as drawn reads its position and a left click selects it,
+// even where its neighbours are a few dots away (the fixes of the DELTA run are 1 NM apart).
+TEST_F(PlannerViewTest, PointingAtASymbolGetsThatSymbolAndItsPosition) {
+    struct Case {
+        int select;
+        MapIcon icon;
+        double scale;
+    };
+    for (const Case& c :
+         {Case{kSelectFix, MapIcon::fix, 0.00005}, Case{kSelectFix, MapIcon::fix, 0.0001},
+          Case{kSelectVor, MapIcon::vor, 0.0001}, Case{kSelectNdb, MapIcon::ndb, 0.0001},
+          Case{kSelectIls, MapIcon::localizer, 0.0002},
+          Case{kSelectAirport, MapIcon::airport, 0.0001}}) {
+        view->execute(c.select);
+        const auto showHome = [&] {
+            view->setCentre(kHomePosition);
+            view->setScale(c.scale);
+            view->recompute();
+        };
+        showHome();
+        test::RecordingPainter painter;
+        view->paint(painter);
+        int symbols = 0;
+        for (const auto& [topLeft, icon] : painter.icons) {
+            const MapPoint middle{topLeft.x + 8, topLeft.y + 8};
+            if (icon != c.icon || middle.x < 0 || middle.y < 0 || middle.x >= view->width() ||
+                middle.y >= view->height()) {
+                continue;
+            }
+            ++symbols;
+            showHome();
+            const Projection drawn = view->projection();
+            view->pointerAt(middle.x, middle.y);
+            EXPECT_EQ(drawn.windowPoint(view->pointer()), middle) << c.select << " " << c.scale;
+            view->leftClick(middle.x, middle.y);
+            EXPECT_EQ(drawn.windowPoint(view->centre()), middle)
+                << c.select << " " << c.scale << " selected " << view->dataText();
+        }
+        EXPECT_GT(symbols, 0) << c.select;
+    }
 }
 
 TEST_F(PlannerViewTest, TypeToggleCommandsFlipTheirBitAndShowPressed) {
@@ -231,7 +275,7 @@ TEST(PlannerBareViewTest, NoDatabasesAndNoNotesFileAreSurvived) {
 TEST_F(PlannerViewTest, DatabaseListingNamesWhatIsOnTheMap) {
     const std::string listing = view->databaseListing();
     EXPECT_NE(listing.find("APT KHYA        0.0 NM  "), std::string::npos) << listing;
-    EXPECT_NE(listing.find("APT KCQX       13.1 NM  085`T"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("APT KCQX       13.1 NM  085\u00B0T"), std::string::npos) << listing;
     EXPECT_NE(listing.find("VOR HYA "), std::string::npos) << listing;
     EXPECT_EQ(listing.find("ACK"), std::string::npos) << "off the map";
     EXPECT_EQ(listing.find("*"), std::string::npos) << "no pseudo records";

@@ -8,10 +8,13 @@ namespace corvan::flightsim {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr double standardRate = 3.0;   // degrees per second
-constexpr double rollRate = 1.5;       // change of turn rate, degrees per second per second
-constexpr double cueDegrees = 90;      // a steering cue of 1 is a 90 degree error
-constexpr double turnPerDegree = 0.2;  // turn rate asked for one degree of error
+constexpr double standardRate = 3.0;    // degrees per second
+constexpr double rollRate = 1.5;        // change of turn rate, degrees per second per second
+constexpr double cueDegrees = 90;       // a steering cue of 1 is a 90 degree error
+constexpr double turnPerDegree = 0.15;  // turn rate asked for one degree of error
+// The cue moves smoothly towards its target; the pilot reads where it is going from how it
+// moves, as a pilot does with any slow instrument.
+constexpr double leadSeconds = 12;
 constexpr double acceleration = 1.5;   // knots per second at most
 constexpr double slowest = 50;         // knots
 constexpr double climbResponse = 0.5;  // share of the vertical error taken out a second
@@ -58,8 +61,10 @@ double CueFollower::track() const {
 void CueFollower::fly(const FollowedCues& cues, double stdClimbFeetPerMinute) {
     // The pilot turns against the track error the cue shows, at most at the standard rate,
     // and rolls into and out of the turn at a limited rate.
+    const double led = cues.steering + leadSeconds * (cues.steering - lastSteering_);
+    lastSteering_ = cues.steering;
     const double wantedTurn =
-        std::clamp(-cues.steering * cueDegrees * turnPerDegree, -standardRate, standardRate);
+        std::clamp(-led * cueDegrees * turnPerDegree, -standardRate, standardRate);
     const double speedStep = std::clamp(cues.speed * airspeed_, -acceleration, acceleration);
     const double wantedClimb = climb_ - cues.vertical * stdClimbFeetPerMinute / 60 * climbResponse;
     for (int i = 0; i < 10; ++i) {

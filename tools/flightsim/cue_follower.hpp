@@ -42,6 +42,7 @@ class CueFollower {
     double airspeed_;
     double climb_ = 0;
     double turnRate_ = 0;  // degrees per second
+    double lastSteering_ = 0;
     double windFrom_ = 0;
     double windKnots_ = 0;
 };

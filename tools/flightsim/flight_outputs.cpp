@@ -81,6 +81,10 @@ bool feedLive(const std::vector<std::vector<std::string>>& seconds, int fd, bool
     return true;
 }
 
+void makeRawDevice(int fd) {
+    makeRaw(fd);
+}
+
 int openPseudoTerminal(std::string& error) {
     const int fd = posix_openpt(O_RDWR | O_NOCTTY);
     if (fd < 0 || grantpt(fd) != 0 || unlockpt(fd) != 0 || ptsname(fd) == nullptr) {

@@ -14,6 +14,9 @@ bool writeRecordedFlight(const std::vector<std::vector<std::string>>& seconds,
 // time, or as fast as it goes when paced is false. A terminal is put in raw mode.
 bool feedLive(const std::vector<std::vector<std::string>>& seconds, int fd, bool paced);
 
+// Puts a terminal into raw mode (nothing for a file).
+void makeRawDevice(int fd);
+
 // Opens a new pseudo-terminal, prints the name of its far end on stdout and returns the
 // near end's descriptor (-1 on failure).
 int openPseudoTerminal(std::string& error);

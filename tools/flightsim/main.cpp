@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -12,12 +13,14 @@
 #include "tools/flightsim/aircraft_sim.hpp"
 #include "tools/flightsim/flight_outputs.hpp"
 #include "tools/flightsim/flight_script.hpp"
+#include "tools/flightsim/follow_mode.hpp"
 #include "tools/flightsim/nmea_sentences.hpp"
 
 namespace {
 
 const char* usage =
     R"(usage: flightsim [options] SCRIPT      (SCRIPT "-" reads standard input)
+       flightsim --follow SOCKET [--start ...] [--wind ...] (--live DEVICE | --pty)
 
 Flies the scripted flight and writes one fix a second as a GPS receiver would
 ($GPRMC, $GPGGA, $GPGSA, three $GPGSV, with checksums, CR LF line ends).
@@ -33,6 +36,15 @@ options:
                   and send the sentences to it in real time
   --fast          with --live or --pty: no pacing, as fast as the device takes them
   --talker GN     talker of RMC, GGA and GSA (default GP), as a multi-constellation receiver
+  --follow SOCKET instead of a script, fly the cues that Corvan's control socket reports
+                  with "guidance", once a second, and send the aircraft's sentences
+                  to --live DEVICE or --pty (Corvan's GPS port)
+  --start LAT,LON,FEET,HEADING,KNOTS
+                  where the followed flight starts (default 41.60,-70.28,1500,0,100)
+  --wind FROM,KNOTS
+                  a steady wind for the followed flight
+  --seconds N     how long the followed flight lasts (default 1800)
+  --pace S        real seconds for each second of the followed flight (default 1)
   -h, --help      this text
 
 )";
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
     std::string talker = "GP";
     bool pty = false;
     bool paced = true;
+    FollowSettings follow;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -73,6 +86,23 @@ int main(int argc, char** argv) {
                 talker != "GB") {
                 return fail("talker must be GP, GN, GL, GA or GB");
             }
+        } else if (arg == "--follow" && hasValue) {
+            follow.socket = args[++i];
+        } else if (arg == "--start" && hasValue) {
+            if (std::sscanf(args[++i].c_str(), "%lf,%lf,%lf,%lf,%lf", &follow.latitude,
+                            &follow.longitude, &follow.altitude, &follow.heading,
+                            &follow.speed) != 5) {
+                return fail("--start wants LAT,LON,FEET,HEADING,KNOTS");
+            }
+        } else if (arg == "--wind" && hasValue) {
+            if (std::sscanf(args[++i].c_str(), "%lf,%lf", &follow.windFrom, &follow.windKnots) !=
+                2) {
+                return fail("--wind wants FROM,KNOTS");
+            }
+        } else if (arg == "--pace" && hasValue) {
+            follow.secondLength = std::atof(args[++i].c_str());
+        } else if (arg == "--seconds" && hasValue) {
+            follow.seconds = std::atoi(args[++i].c_str());
         } else if (arg == "--pty") {
             pty = true;
         } else if (arg == "--fast") {
@@ -82,6 +112,23 @@ int main(int argc, char** argv) {
         } else {
             return fail("unknown argument (see --help): ", arg);
         }
+    }
+    if (!follow.socket.empty()) {
+        if (liveDevice.empty() && !pty) {
+            return fail("--follow needs --live DEVICE or --pty");
+        }
+        std::string errors;
+        const int fd = pty ? openPseudoTerminal(errors) : openDevice(liveDevice, false, errors);
+        if (fd < 0) {
+            return fail(errors);
+        }
+        makeRawDevice(fd);
+        if (!paced) {
+            follow.secondLength = 0;
+        }
+        const bool flown = followGuidance(follow, fd, errors);
+        close(fd);
+        return flown ? 0 : fail(errors);
     }
     if (script.empty()) {
         return fail("no script given (see --help)");

@@ -4,11 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -34,24 +39,32 @@ class PlannerWindowTest : public ::testing::Test {
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
     }
-    static void TearDownTestSuite() {
-        app_.reset();
-    }
+    static void TearDownTestSuite() { app_.reset(); }
 
     PlannerWindowTest() {
-        const auto fixture =
-            std::filesystem::path(CORVAN_SOURCE_DIR) / "tests/planner/fixtures/faadata";
         notes_ = std::filesystem::temp_directory_path() /
                  ("planner-ui-" + std::to_string(::getpid()) + ".txt");
-        window = std::make_unique<PlannerWindow>(
-            std::make_unique<PlannerView>(loadPlannerDatabases(fixture), notes_));
+        window = newWindow();
         window->resize(1000, 700);
         window->show();
-        QApplication::processEvents();
+        settle();
     }
     ~PlannerWindowTest() override {
         window.reset();
         std::filesystem::remove(notes_);
+    }
+
+    // A window over the fixture database, not yet shown.
+    std::unique_ptr<PlannerWindow> newWindow() const {
+        const auto fixture =
+            std::filesystem::path(CORVAN_SOURCE_DIR) / "tests/planner/fixtures/faadata";
+        return std::make_unique<PlannerWindow>(
+            std::make_unique<PlannerView>(loadPlannerDatabases(fixture), notes_));
+    }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+        }
     }
 
     QAction* action(int command) const {
@@ -160,6 +173,118 @@ TEST_F(PlannerWindowTest, StatusBarHasThePositionAndLockPanes) {
     for (const char* lock : {"CAP", "NUM", "SCRL"}) {
         EXPECT_NE(std::find(panes.begin(), panes.end(), lock), panes.end()) << lock;
     }
+}
+
+// Notes whether the main window was on the screen when a side window was shown.
+class ShowWatcher : public QObject {
+  public:
+    ShowWatcher(QWidget& watched, QWidget& main) : main_(main) { watched.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            mainExposed = main_.windowHandle() != nullptr && main_.windowHandle()->isExposed();
+        }
+        return false;
+    }
+    bool shown = false;
+    bool mainExposed = false;
+
+  private:
+    QWidget& main_;
+};
+
+// A window manager stacks a window mapped after its parent above it: the readout must not be
+// shown before the main window is on the screen, or it ends up beneath the map.
+TEST_F(PlannerWindowTest, TheReadoutIsShownAfterTheMainWindowIsOnTheScreen) {
+    window = newWindow();
+    ShowWatcher watcher(*side("data"), *window);
+    window->showMaximized();
+    settle();
+    EXPECT_TRUE(watcher.shown);
+    EXPECT_TRUE(watcher.mainExposed);
+    EXPECT_TRUE(side("data")->isVisible());
+}
+
+TEST_F(PlannerWindowTest, ASideWindowClosedByTheUserStaysClosedAndItsButtonPops) {
+    struct Case {
+        const char* window;
+        int command;
+    };
+    QWidget* map = window->centralWidget();
+    ASSERT_NE(map, nullptr);
+    for (const Case& c :
+         {Case{"data", kReadout}, Case{"help", kQuickHelp}, Case{"database", kDataBase}}) {
+        if (!action(c.command)->isChecked()) {
+            action(c.command)->trigger();
+        }
+        ASSERT_TRUE(side(c.window)->isVisible()) << c.window;
+        side(c.window)->close();  // the title bar's close button
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(map, &press);
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(300, 300),
+                          map->mapToGlobal(QPointF(300, 300)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(map, &click);
+        settle();
+        EXPECT_FALSE(side(c.window)->isVisible()) << c.window;
+        EXPECT_FALSE(action(c.command)->isChecked()) << c.window;
+        EXPECT_FALSE(window->view().isChecked(c.command)) << c.window;
+        action(c.command)->trigger();
+        EXPECT_TRUE(side(c.window)->isVisible()) << c.window << " comes back on its command";
+    }
+}
+
+// Data, path and quick help stack down the map's left edge below the toolbar, each frame
+// (title bar included) below the one before.
+TEST_F(PlannerWindowTest, SideWindowFramesStackBelowTheToolbarWithoutOverlapping) {
+    action(kAddWaypoint)->trigger();
+    action(kQuickHelp)->trigger();
+    settle();
+    const auto* bar = window->findChild<QToolBar*>();
+    const QRect toolbar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    std::vector<QRect> frames;
+    for (const char* name : {"data", "path", "help"}) {
+        ASSERT_TRUE(side(name)->isVisible()) << name;
+        frames.push_back(side(name)->frameGeometry());
+        EXPECT_FALSE(frames.back().intersects(toolbar)) << name;
+        EXPECT_EQ(frames.back().left(), frames.front().left()) << name;
+    }
+    EXPECT_GE(frames[0].top(), toolbar.bottom());
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].top(), frames[i - 1].bottom() + 1) << i;
+    }
+}
+
+// Shown normal, or restored from maximised, the window has a size of its own rather than the
+// toolbar's width and a sliver of map.
+TEST_F(PlannerWindowTest, NormalSizeIsAUsablePartOfTheScreen) {
+    for (const bool maximisedFirst : {false, true}) {
+        window = newWindow();
+        if (maximisedFirst) {
+            window->showMaximized();
+            settle();
+            window->showNormal();
+        } else {
+            window->show();
+        }
+        settle();
+        const QSize screen = window->screen()->availableGeometry().size();
+        EXPECT_GE(window->width(), screen.width() / 2) << maximisedFirst;
+        EXPECT_GE(window->height(), screen.height() / 2) << maximisedFirst;
+        EXPECT_LE(window->frameGeometry().width(), screen.width()) << maximisedFirst;
+        EXPECT_LE(window->frameGeometry().height(), screen.height()) << maximisedFirst;
+    }
+}
+
+TEST_F(PlannerWindowTest, ThePositionPaneWritesTheDegreeSign) {
+    QWidget* map = window->centralWidget();
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), map->mapToGlobal(QPointF(100, 100)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &move);
+    const QString text = window->findChild<QLabel*>("position")->text();
+    const QRegularExpression position(
+        QString::fromUtf8("^ ?\\d+\u00B0\\d\\d\\.\\d\\d' N +\\d+\u00B0\\d\\d\\.\\d\\d' W$"));
+    EXPECT_TRUE(position.match(text).hasMatch()) << text.toStdString();
 }
 
 }  // namespace
