@@ -376,6 +376,10 @@ void FlightPathPage::action(PanelCommand& command, PageId& page) {
     page = PageId::patternSetup;
 }
 
+void FlightPathPage::recomputeNow() {
+    path_.recompute(start_, theAdaptation().CruiseSpeed);
+}
+
 void FlightPathPage::startGuidance() {
     if (path_.empty()) {
         return;
@@ -428,7 +432,8 @@ void FlightPathPage::togglePattern() {
 
 std::string FlightPathPage::legLabel(int legId, bool approaching, bool) {
     const int index = legId == firstWaypointId ? 0 : legId - 1;
-    const char* word = approaching ? "TO" : "AT";
+    // The aircraft's own leg leads to the first waypoint: it is never reached.
+    const char* word = approaching || legId == firstWaypointId ? "TO" : "AT";
     if (index < 0 || index >= path_.count() || path_.at(index).record() == nullptr) {
         return formatText("%s ???", word);
     }

@@ -73,6 +73,8 @@ class FlightPathPage : public PageHandler, public FlightPathLink {
     void lockToggle(int kind, NavRecord* record, bool add);
 
     void startGuidance();
+    // The leg values from the path as it is now.
+    void recomputeNow();
     void togglePattern();
 
     FlightPath& path() { return path_; }

@@ -280,6 +280,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     double bestToGo = 0;
     double bestFraction = 0;
     double bestLength = 0;
+    bool bestPast = false;  // beyond the end of the straight
     const size_t n = legs_.size();
     for (size_t i = 0; i < n; ++i) {
         const Leg& leg = legs_[i];
@@ -298,6 +299,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestToGo = (std::fabs(leg.arcSweep) - into) * leg.radius;
                 bestFraction = 0;
                 bestLength = 0;
+                bestPast = false;
             }
         }
         if (i + 1 < n && (leg.phase == phase_ || legs_[i + 1].phase == phase_)) {
@@ -325,6 +327,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestToGo = std::max(0.0, len - along);
                 bestFraction = len > tiny ? std::clamp(along / len, 0.0, 1.0) : 1.0;
                 bestLength = len;
+                bestPast = along > len;
             }
         }
     }
@@ -332,9 +335,12 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     out.steeringCourse = angleOf(bestCourse) + angleFromReal(correction * 2147483646.0);
     out.crossTrack = bestCross;
     out.distanceToGo = bestToGo;
-    out.approaching = bestJunction;
-    const Leg& on = legs_[static_cast<size_t>(bestLeg)];
-    if (bestJunction) {
+    // The last waypoint has no turn of its own: it is reached once the aircraft has passed
+    // the end of the straight into it.
+    const bool lastReached = bestJunction && bestPast && static_cast<size_t>(bestLeg) + 2 == n;
+    out.approaching = bestJunction && !lastReached;
+    const Leg& on = lastReached ? legs_.back() : legs_[static_cast<size_t>(bestLeg)];
+    if (out.approaching) {
         const Leg& next = legs_[static_cast<size_t>(bestLeg) + 1];
         out.legId = next.id;
         out.legPhase = next.phase;

@@ -322,9 +322,9 @@ TEST_F(FlightPathGuidanceTest, LegLabels) {
         const char* label;
     };
     for (const Case c :
-         {Case{1000, true, "TO KHYA"}, Case{1, true, "TO KHYA"}, Case{1, false, "AT KHYA"},
-          Case{2, true, "TO LFV"}, Case{2, false, "AT LFV"}, Case{4, true, "TO ???"},
-          Case{4, false, "AT ???"}}) {
+         {Case{1000, true, "TO KHYA"}, Case{1000, false, "TO KHYA"}, Case{1, true, "TO KHYA"},
+          Case{1, false, "AT KHYA"}, Case{2, true, "TO LFV"}, Case{2, false, "AT LFV"},
+          Case{4, true, "TO ???"}, Case{4, false, "AT ???"}}) {
         EXPECT_EQ(page.legLabel(c.id, c.approaching, true), c.label) << c.id;
     }
 }
