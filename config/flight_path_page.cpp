@@ -376,6 +376,24 @@ void FlightPathPage::action(PanelCommand& command, PageId& page) {
     page = PageId::patternSetup;
 }
 
+GeoPoint FlightPathPage::legStart(int index) const {
+    return index >= 0 && index < path_.count() ? path_.at(index).legStart : start_;
+}
+
+GeoPoint FlightPathPage::waypoint(int index) const {
+    return index >= 0 && index < path_.count() ? path_.at(index).legEnd : start_;
+}
+
+std::string FlightPathPage::ident(int index) const {
+    const NavRecord* r = index >= 0 && index < path_.count() ? path_.at(index).record() : nullptr;
+    return r != nullptr ? r->ident : "???";
+}
+
+double FlightPathPage::altitude(int index) const {
+    return index >= 0 && index < path_.count() ? static_cast<double>(path_.at(index).altitude)
+                                               : 0.0;
+}
+
 void FlightPathPage::recomputeNow() {
     path_.recompute(start_, theAdaptation().CruiseSpeed);
 }

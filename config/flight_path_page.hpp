@@ -6,6 +6,7 @@
 
 #include "config/flight_path.hpp"
 #include "config/leg_namer.hpp"
+#include "guidance/trackline.hpp"
 #include "panel/page_handler.hpp"
 
 namespace corvan {
@@ -38,7 +39,7 @@ struct ArmedPattern {
 
 // The flight path page: the pilot's route as a leg table, built and edited with the switch
 // box, kept in path files, flown by the flight director in PATH mode.
-class FlightPathPage : public PageHandler, public FlightPathLink {
+class FlightPathPage : public PageHandler, public FlightPathLink, public TracklinePath {
   public:
     enum View { table = 0, fileMenu = 1, description = 2, actionMenu = 3 };
     enum EditMode { chooseRecord = 1, editOffset = 2, definePoint = 3 };
@@ -73,6 +74,14 @@ class FlightPathPage : public PageHandler, public FlightPathLink {
     void lockToggle(int kind, NavRecord* record, bool add);
 
     void startGuidance();
+
+    // The path as the trackline flies it.
+    int currentLeg() const override { return selected_; }
+    int waypointCount() const override { return path_.count(); }
+    GeoPoint legStart(int index) const override;
+    GeoPoint waypoint(int index) const override;
+    std::string ident(int index) const override;
+    double altitude(int index) const override;
     // The leg values from the path as it is now.
     void recomputeNow();
     void togglePattern();
