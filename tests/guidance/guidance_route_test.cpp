@@ -71,8 +71,7 @@ TEST(GuidanceRoute, SteersBackOntoAStraightAtMostAQuarterCircle) {
         double east;
         double course;  // expected steering course, degrees
     };
-    for (const Row r :
-         {Row{0, 0}, Row{0.125, 315}, Row{-0.0625, 22.5}, Row{3, 270}, Row{-3, 90}}) {
+    for (const Row r : {Row{0, 0}, Row{0.125, 315}, Row{-0.0625, 22.5}, Row{3, 270}, Row{-3, 90}}) {
         RouteEvaluation e;
         ASSERT_TRUE(route.evaluate(at(2, r.east), e));
         EXPECT_NEAR(courseDegrees(e.steeringCourse), r.course, 0.2) << r.east;
