@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
 
     corvan::QtHost host;
     corvan::setCurrentHost(&host);
+    corvan::tidyAfterInterruption();
     if (!corvan::theAdaptation().loadAtStartup(hardware)) {
         return 0;
     }

@@ -10,6 +10,7 @@
 
 #include "config/adaptation.hpp"
 #include "config/adaptation_value.hpp"
+#include "config/file_kind.hpp"
 #include "platform/files.hpp"
 #include "platform/host.hpp"
 
@@ -152,7 +153,9 @@ bool readValue(Adaptation& adaptation, const AdaptItem& item, LineReader& line, 
         }
         case ItemKind::Word: {
             const std::string_view word = line.word();
-            if (word.empty()) {
+            // A file name from a file never leads out of its folder.
+            const bool namesFile = fileKindOfItem(item.key) != FileKind::None;
+            if (word.empty() || (namesFile && !isSafeStem(word.substr(0, item.capacity)))) {
                 parsed = false;
                 return false;
             }
@@ -331,8 +334,8 @@ bool Adaptation::loadAtStartup(std::string_view hardwareName) {
 }
 
 void Adaptation::storeFileName(FileKind kind, std::string_view name) {
-    if (name.empty()) {
-        return;  // an empty word would not read back
+    if (!isSafeStem(name)) {
+        return;  // an empty word would not read back, a path would leave the folder
     }
     // The item that names files of the kind, and the table written under the name (none
     // for flights and paths: their own pages write them).

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/adaptation_value.hpp"
+#include "config/file_kind.hpp"
 #include "panel/message_line.hpp"
 #include "platform/host.hpp"
 
@@ -12,15 +13,6 @@ namespace corvan {
 namespace {
 
 constexpr int visibleLines = 10;
-
-// The general page's file-name items and the kinds of file they name.
-constexpr std::array<std::pair<std::string_view, FileKind>, 5> fileItems{{
-    {"Config", FileKind::General},
-    {"Aircraft", FileKind::Aircraft},
-    {"Display", FileKind::Display},
-    {"SimData", FileKind::Playback},
-    {"PathData", FileKind::Path},
-}};
 
 void postReform() {
     if (Host* host = currentHost()) {
@@ -45,12 +37,7 @@ FileKind AdaptationPage::fileKindOfSelection() const {
     if (table_ != AdaptTable::General || item == nullptr || item->kind != ItemKind::Word) {
         return FileKind::None;
     }
-    for (const auto& [key, kind] : fileItems) {
-        if (item->key == key) {
-            return kind;
-        }
-    }
-    return FileKind::None;
+    return fileKindOfItem(item->key);
 }
 
 void AdaptationPage::rebuild() {
@@ -66,9 +53,7 @@ void AdaptationPage::rebuild() {
 }
 
 void AdaptationPage::redraw() {
-    const int count = static_cast<int>(shown_.lines.size());
-    shown_.selected = std::clamp(shown_.selected, 0, std::max(count - 1, 0));
-    shown_.first = std::max(std::min(shown_.selected - visibleLines / 2, count - visibleLines), 0);
+    shown_.settle();
 }
 
 void AdaptationPage::show() {
@@ -88,6 +73,16 @@ void AdaptationPage::returnToGeneral() {
 }
 
 void AdaptationPage::leave(PageId& page, PageId next) {
+    shown_.lines.clear();
+    page = next;
+}
+
+void AdaptationPage::openFilePage(PanelCommand& command, PageId& page, int code, FileKind kind,
+                                  PageId next) {
+    command = {code, static_cast<int>(kind)};
+    // The file page answers with a command that rebuilds the lines; should the pilot leave
+    // it some other way, the next entry from the options page builds them afresh instead of
+    // going back into the file page.
     shown_.lines.clear();
     page = next;
 }
@@ -128,8 +123,7 @@ void AdaptationPage::handle(PanelCommand& command, PageId& page) {
             adaptation_.pendingFileName =
                 (adaptation_.*std::get<std::string Adaptation::*>(item->value))
                     .substr(0, Adaptation::pendingNameCapacity);
-            command = {save ? 19 : 20, static_cast<int>(kind)};
-            page = PageId::savedFiles;
+            openFilePage(command, page, save ? 19 : 20, kind, PageId::savedFiles);
             break;
         }
         case command::data:
@@ -156,8 +150,7 @@ void AdaptationPage::handle(PanelCommand& command, PageId& page) {
                 if (kind == FileKind::None) {
                     showMessage("NO WHERE TO GOTO");
                 } else {
-                    command = {21, static_cast<int>(kind)};
-                    page = PageId::fileList;
+                    openFilePage(command, page, 21, kind, PageId::fileList);
                 }
             }
             break;

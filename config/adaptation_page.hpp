@@ -1,21 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "config/adaptation.hpp"
+#include "config/page_lines.hpp"
 #include "panel/page_handler.hpp"
 
 namespace corvan {
-
-// What the adaptation page shows: a title, its lines, the selected line and the line shown
-// at the top of the ten visible ones. The text page draws it.
-struct PageLines {
-    std::string title;
-    std::vector<std::string> lines;
-    int selected = 0;
-    int first = 0;
-};
 
 // The adaptation page: the general, aircraft and display items, one per line, changed with
 // the knobs; ID, RNAV and GOTO on a file-name line lead to the file pages.
@@ -40,6 +29,7 @@ class AdaptationPage : public PageHandler {
     void show();
     void returnToGeneral();
     void leave(PageId& page, PageId next);
+    void openFilePage(PanelCommand& command, PageId& page, int code, FileKind kind, PageId next);
     void changeSelected(int command, int steps);
 
     Adaptation& adaptation_;

@@ -19,6 +19,10 @@ constexpr Colour vorBlue = rgb(0, 60, 160);
 constexpr Colour ndbRed = rgb(170, 0, 80);
 constexpr Colour fixBlack = rgb(20, 20, 20);
 constexpr Colour ilsGreen = rgb(0, 140, 60);
+// Dark faces of the marker lamps, in the colours of the beacons they answer.
+constexpr Colour innerLampFace = rgb(80, 80, 80);
+constexpr Colour middleLampFace = rgb(90, 60, 0);
+constexpr Colour outerLampFace = rgb(0, 0, 90);
 constexpr Colour userOrange = rgb(230, 110, 0);
 // The three navigation lines A, B and C keep one colour each wherever they are shown.
 constexpr std::array<Colour, 3> lineColours = {rgb(200, 0, 200), rgb(0, 150, 170),
@@ -396,14 +400,14 @@ bool drawIcon(int id, Canvas& canvas, int x, int y) {
                 case 137:
                     aircraft(normal);
                     break;
-                case 138:  // marker lamps, dark: outer (blue), middle (amber), inner (white)
-                    lamp(normal, rgb(0, 0, 90), 28);
+                case 138:  // marker lamps, dark: 1 inner (white), 2 middle (amber), 3 outer (blue)
+                    lamp(normal, innerLampFace, 28);
                     break;
                 case 139:
-                    lamp(normal, rgb(90, 60, 0), 28);
+                    lamp(normal, middleLampFace, 28);
                     break;
                 case 140:
-                    lamp(normal, rgb(80, 80, 80), 28);
+                    lamp(normal, outerLampFace, 28);
                     break;
                 case 141:
                     glideSlope(normal);
@@ -414,14 +418,14 @@ bool drawIcon(int id, Canvas& canvas, int x, int y) {
                 case 155:
                     litLamp(normal, 28);
                     break;
-                case 198:  // the small-font lamps, in the same colours
-                    lamp(normal, rgb(0, 0, 90), 16);
+                case 198:  // the small-font lamps 1, 3, 2 in the same colours
+                    lamp(normal, innerLampFace, 16);
                     break;
                 case 199:
-                    lamp(normal, rgb(80, 80, 80), 16);
+                    lamp(normal, outerLampFace, 16);
                     break;
                 case 200:
-                    lamp(normal, rgb(90, 60, 0), 16);
+                    lamp(normal, middleLampFace, 16);
                     break;
                 case 201:
                     litLamp(normal, 16);

@@ -47,7 +47,7 @@ class NavSource {
     virtual int fix(const GeoPoint& /*position*/, double /*altitudeFeet*/, double /*variation*/) {
         return 0;
     }
-    // Marker bits of the nearest marker beacon (bit 1 outer, 2 middle, 4 inner).
+    // Marker bits of the nearest marker beacon (bit 1 inner, 2 middle, 4 outer).
     virtual int markerBits(const GeoPoint& /*position*/) { return 0; }
     // Line 0..2's point for this draw (its needles advance), or null when the line is off.
     virtual const NavPoint* tickLine(int /*line*/) { return nullptr; }

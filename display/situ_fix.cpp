@@ -5,6 +5,7 @@
 #include "display/path_source.hpp"
 #include "display/situ.hpp"
 #include "display/situ_texts.hpp"
+#include "navdb/marker_list.hpp"
 #include "navdb/nav_texts.hpp"
 
 namespace corvan {
@@ -13,6 +14,8 @@ namespace {
 using S = SituElement;
 constexpr int staleTicks = 20;
 constexpr double learnedRunwayLength = 0.16;  // NM from the start of the run
+// Lamps 1, 2, 3 (top to bottom) answer the inner, middle and outer marker.
+constexpr int lampMarkerBits[3] = {innerMarkerBit, middleMarkerBit, outerMarkerBit};
 }  // namespace
 
 void Situ::position(const GpsFix& fix) {
@@ -119,7 +122,7 @@ void Situ::tick() {
     port_.render(0);
     blinkPhase_ = (blinkPhase_ + 1) % 4;
     for (std::size_t i = 0; i < lamps_.size(); ++i) {
-        const bool lit = blinkPhase_ == 0 && (markerBits_ & (1 << i)) != 0;
+        const bool lit = blinkPhase_ == 0 && (markerBits_ & lampMarkerBits[i]) != 0;
         const int before = lamps_[i].alternate();
         lamps_[i].setalt(lit ? 0 : 1);
         if (lamps_[i].alternate() == before) {

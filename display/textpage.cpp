@@ -97,7 +97,11 @@ void Textpage::showlines() {
         Textfig& line = *lineTable_[static_cast<std::size_t>(k)];
         const int note = first_ + k;
         if (note < count()) {
-            line.settext(notes_[static_cast<std::size_t>(note)], 0, note == selected_ ? -1 : 0);
+            if (note == selected_ && cursor_ >= 0) {
+                line.settext(notes_[static_cast<std::size_t>(note)], cursor_, cursor_ + 1);
+            } else {
+                line.settext(notes_[static_cast<std::size_t>(note)], 0, note == selected_ ? -1 : 0);
+            }
         } else {
             line.settext("", 0, 0);
         }

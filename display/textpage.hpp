@@ -36,6 +36,9 @@ class Textpage : public Item {
 
     int selected() const { return selected_; }
     void setSelected(int index) { selected_ = index; }
+    // The character of the selected line being edited, shown on the digit colour by the
+    // next showlines; -1 for none.
+    void setCursor(int column) { cursor_ = column; }
     int first() const { return first_; }
     int count() const { return static_cast<int>(notes_.size()); }
     int charsPerLine() const { return charsPerLine_; }
@@ -50,6 +53,7 @@ class Textpage : public Item {
     std::array<Textfig*, lineCount> lineTable_{};
     std::string titleText_;
     int selected_ = 0;
+    int cursor_ = -1;
     int first_ = 0;
     NoteList notes_;
     int charsPerLine_ = 0;

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/port_device_factory.hpp"
+#include "platform/serial_device.hpp"
+
 namespace corvan {
 
 namespace {
@@ -50,7 +53,8 @@ CComm::CComm(CommSink* sink, unsigned portNumber, unsigned baud, unsigned dataBi
       dataBits_(narrow(dataBits)),
       stopBits_(narrow(stopBits)),
       parity_(narrow(parity)),
-      sink_(sink) {
+      sink_(sink),
+      device_(makePortDevice(PortKind::serial)) {
     // The taken-port check comes first, so a second object on a port in use says so even
     // when the number is otherwise fine.
     if (portNumber >= 1 && portNumber <= portCount && onPort(portNumber) != nullptr) {
@@ -85,6 +89,10 @@ CComm* CComm::onPort(unsigned portNumber) {
     return registry[portNumber - 1].load(std::memory_order_acquire);
 }
 
+int CComm::openDevice() {
+    return openPortDevice(device_, SerialDevice::portPath(portNumber_));
+}
+
 bool CComm::fail(int code) {
     lastError_.store(code, std::memory_order_relaxed);
     return false;
@@ -104,11 +112,11 @@ bool CComm::open() {
     }
     {
         std::lock_guard lock(deviceMutex_);
-        if (int error = device_.open(SerialDevice::portPath(portNumber_)); error != 0) {
+        if (int error = openDevice(); error != 0) {
             return fail(error);
         }
-        device_.purge(true, true);
-        device_.lineCounts(clearedCounts_);
+        device_->purge(true, true);
+        device_->lineCounts(clearedCounts_);
         present_.store(true, std::memory_order_release);
     }
     if (firstOpen_) {
@@ -132,14 +140,14 @@ bool CComm::open() {
 
 bool CComm::applySavedSettings() {
     std::lock_guard lock(deviceMutex_);
-    if (device_.hasSavedSettings()) {
-        if (int error = device_.restoreSettings(); error != 0) {
-            device_.close();
+    if (device_->hasSavedSettings()) {
+        if (int error = device_->restoreSettings(); error != 0) {
+            device_->close();
             present_.store(false, std::memory_order_release);
             return fail(error);
         }
     }
-    device_.setDtr(dtrOn_);  // a pseudo-terminal has no modem lines: not an error
+    device_->setDtr(dtrOn_);  // a pseudo-terminal has no modem lines: not an error
     return true;
 }
 
@@ -149,14 +157,14 @@ bool CComm::close() {
     }
     stopReader();
     std::lock_guard lock(deviceMutex_);
-    if (device_.isOpen()) {
-        device_.purge(true, true);
-        if (device_.saveSettings() != 0) {
+    if (device_->isOpen()) {
+        device_->purge(true, true);
+        if (device_->saveSettings() != 0) {
             // Keep what the last configuration left: the device may be gone already.
         }
     }
     savedMask_ = eventMask();
-    device_.close();
+    device_->close();
     present_.store(false, std::memory_order_release);
     open_.store(false, std::memory_order_release);
     return true;
@@ -168,10 +176,10 @@ bool CComm::setLineParameters(unsigned baud, unsigned dataBits, unsigned stopBit
         return false;
     }
     std::lock_guard lock(deviceMutex_);
-    if (!device_.isOpen()) {
+    if (!device_->isOpen()) {
         return fail(commCode::invalidHandle);
     }
-    int error = device_.setLineParameters({baud, dataBits, stopBits, parity});
+    int error = device_->setLineParameters({baud, dataBits, stopBits, parity});
     if (error == EINVAL) {
         return fail(commCode::invalidParameter);
     }
@@ -179,16 +187,16 @@ bool CComm::setLineParameters(unsigned baud, unsigned dataBits, unsigned stopBit
         return fail(error);
     }
     // Kept so that a device found again after a hang-up gets the same line.
-    device_.saveSettings();
+    device_->saveSettings();
     return true;
 }
 
 bool CComm::lineParameters(LineParameters& current) {
     std::lock_guard lock(deviceMutex_);
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         return fail(commCode::invalidHandle);
     }
-    if (int error = device_.lineParameters(current); error != 0) {
+    if (int error = device_->lineParameters(current); error != 0) {
         return fail(error);
     }
     return true;
@@ -201,7 +209,7 @@ bool CComm::setDsrFlow(bool on, unsigned dtrMode) {
     std::lock_guard lock(deviceMutex_);
     dsrFlow_ = on;
     dtrOn_ = on && dtrMode != 0;
-    device_.setDtr(dtrOn_);
+    device_->setDtr(dtrOn_);
     return true;
 }
 
@@ -259,16 +267,16 @@ int CComm::read(void* buffer, int count) {
     if (transferMode_ != 0 && sink_ != nullptr) {
         sink_->readStarted(*this);
     }
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         fail(commCode::invalidHandle);
         return -1;
     }
-    long got = device_.readSome(buffer, static_cast<std::size_t>(count));
+    long got = device_->readSome(buffer, static_cast<std::size_t>(count));
     if (got == -EAGAIN) {
-        if (device_.waitReadable(stop_.fd(), waitMs_.load()) != DeviceWait::ready) {
+        if (device_->waitReadable(stop_.fd(), waitMs_.load()) != DeviceWait::ready) {
             return -1;
         }
-        got = device_.readSome(buffer, static_cast<std::size_t>(count));
+        got = device_->readSome(buffer, static_cast<std::size_t>(count));
     }
     if (got <= 0) {
         // End of file or a failed read: the reader thread sees the hang-up next.
@@ -290,7 +298,7 @@ int CComm::write(const void* buffer, int count) {
         sink_->writeStarted(*this);
     }
     std::lock_guard lock(deviceMutex_);
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         fail(commCode::invalidHandle);
         return -1;
     }
@@ -299,7 +307,7 @@ int CComm::write(const void* buffer, int count) {
         std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs_.load());
     int written = 0;
     while (written < count) {
-        long put = device_.writeSome(bytes + written, static_cast<std::size_t>(count - written));
+        long put = device_->writeSome(bytes + written, static_cast<std::size_t>(count - written));
         if (put > 0) {
             written += static_cast<int>(put);
             continue;
@@ -309,7 +317,7 @@ int CComm::write(const void* buffer, int count) {
             break;
         }
         // The output queue is full: wait for room, but not beyond the time-out.
-        if (device_.waitWritable(-1, waitLeft(deadline)) != DeviceWait::ready) {
+        if (device_->waitWritable(-1, waitLeft(deadline)) != DeviceWait::ready) {
             break;
         }
     }
@@ -326,22 +334,22 @@ int CComm::write(std::string_view text) {
 
 bool CComm::purge(unsigned flags) {
     std::lock_guard lock(deviceMutex_);
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         return fail(commCode::invalidHandle);
     }
-    device_.purge((flags & (commPurge::receiveAbort | commPurge::receiveClear)) != 0,
-                  (flags & (commPurge::transmitAbort | commPurge::transmitClear)) != 0);
+    device_->purge((flags & (commPurge::receiveAbort | commPurge::receiveClear)) != 0,
+                   (flags & (commPurge::transmitAbort | commPurge::transmitClear)) != 0);
     return true;
 }
 
 bool CComm::clearErrors(unsigned& flags) {
     flags = 0;
     std::lock_guard lock(deviceMutex_);
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         return fail(commCode::invalidHandle);
     }
     LineCounts now;
-    if (device_.lineCounts(now) != 0) {
+    if (device_->lineCounts(now) != 0) {
         return true;  // no counters on this device (a pseudo-terminal): nothing to report
     }
     if (now.frame != clearedCounts_.frame)
@@ -360,10 +368,10 @@ bool CComm::clearErrors(unsigned& flags) {
 
 bool CComm::queueSizes(int& input, int& output) {
     std::lock_guard lock(deviceMutex_);
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         return fail(commCode::invalidHandle);
     }
-    if (int error = device_.waiting(input, output); error != 0) {
+    if (int error = device_->waiting(input, output); error != 0) {
         return fail(error);
     }
     return true;
@@ -371,10 +379,10 @@ bool CComm::queueSizes(int& input, int& output) {
 
 bool CComm::modemStatus(unsigned& lines) {
     std::lock_guard lock(deviceMutex_);
-    if (!open_.load(std::memory_order_acquire) || !device_.isOpen()) {
+    if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         return fail(commCode::invalidHandle);
     }
-    if (int error = device_.modemLines(lines); error != 0) {
+    if (int error = device_->modemLines(lines); error != 0) {
         return fail(error);
     }
     return true;

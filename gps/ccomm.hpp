@@ -3,13 +3,14 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "gps/comm_sink.hpp"
-#include "platform/serial_device.hpp"
+#include "platform/port_device.hpp"
 #include "platform/wake_signal.hpp"
 
 namespace corvan {
@@ -123,6 +124,8 @@ class CComm {
     bool modemStatus(unsigned& lines);
 
   private:
+    // Under deviceMutex_: opens the device named for this port. 0 or an errno value.
+    int openDevice();
     bool applySavedSettings();
     bool startReader();
     void stopReader();
@@ -145,7 +148,8 @@ class CComm {
     unsigned savedMask_ = 0;
     CommSink* const sink_;
 
-    SerialDevice device_;
+    // The device the port's name calls for: a serial device, gpsd or a UDP port.
+    std::unique_ptr<PortDevice> device_;
     std::atomic<bool> open_{false};
     std::atomic<bool> present_{false};  // false while a lost device is being waited for
     std::atomic<unsigned> eventMask_{0};

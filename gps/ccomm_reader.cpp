@@ -41,8 +41,8 @@ unsigned countEvents(const LineCounts& before, const LineCounts& now) {
 void CComm::readerLoop() {
     unsigned lines = 0;
     LineCounts counts;
-    bool haveLines = device_.modemLines(lines) == 0;
-    bool haveCounts = device_.lineCounts(counts) == 0;
+    bool haveLines = device_->modemLines(lines) == 0;
+    bool haveCounts = device_->lineCounts(counts) == 0;
     int unreadAfterReport = 0;
     int outputBefore = 0;
 
@@ -51,8 +51,8 @@ void CComm::readerLoop() {
             if (!reconnect()) {
                 break;
             }
-            haveLines = device_.modemLines(lines) == 0;
-            haveCounts = device_.lineCounts(counts) == 0;
+            haveLines = device_->modemLines(lines) == 0;
+            haveCounts = device_->lineCounts(counts) == 0;
             unreadAfterReport = 0;
             outputBefore = 0;
             continue;
@@ -63,15 +63,15 @@ void CComm::readerLoop() {
             unreadAfterReport == 0;
         // Bytes the sink left unread would keep poll() ready; the periodic check finds new
         // ones by the growing count instead.
-        const DeviceWait woke = watchInput ? device_.waitReadable(stop_.fd(), lineCheckMs)
-                                           : device_.waitQuiet(stop_.fd(), lineCheckMs);
+        const DeviceWait woke = watchInput ? device_->waitReadable(stop_.fd(), lineCheckMs)
+                                           : device_->waitQuiet(stop_.fd(), lineCheckMs);
         if (woke == DeviceWait::woken) {
             break;
         }
         int input = 0;
         int output = 0;
         if (woke == DeviceWait::hungUp || woke == DeviceWait::failed ||
-            device_.waiting(input, output) != 0 || (woke == DeviceWait::ready && input == 0)) {
+            device_->waiting(input, output) != 0 || (woke == DeviceWait::ready && input == 0)) {
             // Readable with nothing to read is the end of file of a hung-up tty.
             loseDevice();
             continue;
@@ -85,12 +85,12 @@ void CComm::readerLoop() {
         }
         outputBefore = output;
         unsigned linesNow = 0;
-        if (haveLines && device_.modemLines(linesNow) == 0) {
+        if (haveLines && device_->modemLines(linesNow) == 0) {
             events |= modemEvents(lines, linesNow);
             lines = linesNow;
         }
         LineCounts countsNow;
-        if (haveCounts && device_.lineCounts(countsNow) == 0) {
+        if (haveCounts && device_->lineCounts(countsNow) == 0) {
             events |= countEvents(counts, countsNow);
             counts = countsNow;
         }
@@ -98,12 +98,12 @@ void CComm::readerLoop() {
         if (events != 0 && sink_ != nullptr) {
             report(events);
         }
-        if (device_.waiting(input, output) == 0) {
+        if (device_->waiting(input, output) == 0) {
             unreadAfterReport = input;
         }
     }
-    if (device_.isOpen()) {
-        device_.purge(true, false);
+    if (device_->isOpen()) {
+        device_->purge(true, false);
     }
 }
 
@@ -116,7 +116,7 @@ void CComm::report(unsigned events) {
         reportErrorFlags(flags);
         int input = 0;
         int output = 0;
-        if (device_.waiting(input, output) == 0 && input > 0) {
+        if (device_->waiting(input, output) == 0 && input > 0) {
             if (eventCharacter) {
                 sink_->eventCharacterReceived(*this, input);
             } else {
@@ -168,7 +168,7 @@ void CComm::reportErrorFlags(unsigned flags) {
 void CComm::loseDevice() {
     {
         std::lock_guard lock(deviceMutex_);
-        device_.close();
+        device_->close();
         present_.store(false, std::memory_order_release);
     }
     if (sink_ != nullptr) {
@@ -184,15 +184,15 @@ bool CComm::reconnect() {
     }
     {
         std::lock_guard lock(deviceMutex_);
-        if (device_.open(SerialDevice::portPath(portNumber_)) != 0) {
+        if (openDevice() != 0) {
             return true;
         }
-        if (device_.hasSavedSettings() && device_.restoreSettings() != 0) {
-            device_.close();
+        if (device_->hasSavedSettings() && device_->restoreSettings() != 0) {
+            device_->close();
             return true;
         }
-        device_.setDtr(dtrOn_);
-        device_.lineCounts(clearedCounts_);
+        device_->setDtr(dtrOn_);
+        device_->lineCounts(clearedCounts_);
         present_.store(true, std::memory_order_release);
     }
     if (sink_ != nullptr) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "panel/message_line.hpp"
 #include "gps/flight_display.hpp"
+#include "panel/message_line.hpp"
 #include "platform/next_file_name.hpp"
 
 namespace corvan {
@@ -24,18 +24,19 @@ void FlightRecorder::toggle() {
     // A missing folder would lose the whole flight without a word: make it.
     std::error_code error;
     std::filesystem::create_directories("flight", error);
-    const std::string name = nextFileName("flight/flt", "flt");
-    if (!start(name)) {
+    const std::optional<std::string> name = nextFileName("flight/flt", "flt");
+    if (!name || !open(*name, true)) {
         showMessage("RECORDING FAILED");
         return;
     }
 }
 
-bool FlightRecorder::start(const std::string& path) {
+bool FlightRecorder::open(const std::string& path, bool fresh) {
     if (recording()) {
         stop();
     }
-    file_ = std::fopen(path.c_str(), "w");
+    // A new recording must never cost an old one.
+    file_ = std::fopen(path.c_str(), fresh ? "wx" : "w");
     if (file_ == nullptr) {
         return false;
     }
@@ -68,6 +69,21 @@ void FlightRecorder::finishFile() {
         std::filesystem::file_size(fileName_, error) == 0 && !error) {
         std::filesystem::remove(fileName_, error);
     }
+}
+
+int FlightRecorder::removeEmptyFlights(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->path().extension() == ".flt" && !entry->is_symlink(ignored) &&
+            entry->is_regular_file(ignored) && entry->file_size(ignored) == 0 && !ignored &&
+            std::filesystem::remove(entry->path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void FlightRecorder::writeFixLine(FixPart which, double timeOfDay, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "gps/flight_line.hpp"
@@ -31,14 +32,20 @@ class FlightRecorder {
     // the next free file, creating the flight folder if need be, or ends the one running.
     void toggle();
     // Records into the named file (created or truncated). False when it cannot be opened.
-    bool start(const std::string& path);
+    bool start(const std::string& path) { return open(path, false); }
     // Ends the recording; a file that received no line is deleted.
     void stop();
+    // At start: a recording killed before its first line left an empty flight file, which
+    // stop would have deleted. Removes the empty "*.flt" files of the folder; returns how
+    // many.
+    static int removeEmptyFlights(const std::filesystem::path& folder);
 
     // Called by the sentence parser for every fix part while recording.
     void writeFixLine(FixPart which, double timeOfDay, const std::string& text);
 
   private:
+    // fresh: the file is created here and an existing one is never truncated.
+    bool open(const std::string& path, bool fresh);
     void finishFile();
 
     FlightDisplay* display_;

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "config/adaptation.hpp"
-#include "panel/message_line.hpp"
 #include "gps/fix_checks.hpp"
 #include "gps/fix_sink.hpp"
 #include "gps/flight_display.hpp"
 #include "gps/flight_line.hpp"
 #include "gps/flight_recorder.hpp"
+#include "panel/message_line.hpp"
+#include "platform/files.hpp"
 #include "platform/host.hpp"
 
 namespace corvan {
@@ -41,10 +42,12 @@ void FlightReplay::toggle() {
             display_->replayStopped();
         }
     } else {
+        // Flights are copied between machines as adaptation files are: found whatever the
+        // case of their name.
         const std::string name = "flight/" + theAdaptation().SimData + ".flt";
         file_.close();
         file_.clear();
-        file_.open(name);
+        file_.open(findExistingFile(name).value_or(name));
         if (!file_.is_open()) {
             showMessage("NO FLIGHT " + theAdaptation().SimData);
         }
@@ -151,7 +154,8 @@ void FlightReplay::step() {
         }
     }
     if (!line.empty() && line.front() == 'a') {
-        const ReplayedFix fix = replayedFix(line, t);
+        ReplayedFix fix = replayedFix(line, t);
+        clearImpossibleExtras(fix.position);
         // a damaged line is passed over, as a second without fix
         if (situation_ != nullptr && plausiblePosition(fix.position) &&
             plausibleAltitude(fix.altitude.altitude)) {

@@ -59,6 +59,24 @@ double fieldDouble(std::string_view text) {
     return negative ? -value : value;
 }
 
+bool isDecimalField(std::string_view field, bool signAllowed) {
+    if (signAllowed && !field.empty() && (field.front() == '-' || field.front() == '+')) {
+        field.remove_prefix(1);
+    }
+    bool point = false;
+    bool digit = false;
+    for (char c : field) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 int fieldInt(std::string_view text) {
     bool negative = false;
     const std::string_view digits = decimalPrefix(text, negative, false);

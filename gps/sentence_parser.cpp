@@ -90,18 +90,6 @@ bool SentenceParser::parse(std::string_view rawLine) {
     return false;
 }
 
-bool SentenceParser::isDecimalField(std::string_view field) {
-    bool point = false;
-    for (char c : field) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return !field.empty() && field != ".";
-}
-
 bool SentenceParser::skyPlotShown() const {
     return links_.pages != nullptr && links_.pages->skyPlotShown();
 }
@@ -131,6 +119,7 @@ void SentenceParser::positionFix(std::string_view body, std::string_view line) {
     // A sentence cut short or filled with noise must not place the aircraft at 0 N 0 W.
     const bool positionGiven =
         isDecimalField(time) && isDecimalField(latitude) && isDecimalField(longitude);
+    clearImpossibleExtras(fix);
     if (!status.empty() && status.front() == 'A' && positionGiven && isTimeOfDay(time) &&
         plausiblePosition(fix)) {
         if (links_.staleTicks != nullptr) {
@@ -166,10 +155,12 @@ void SentenceParser::altitudeFix(std::string_view body, std::string_view line) {
     fix.quality = fieldInt(tokens.nextField());
     fix.satellites = fieldInt(tokens.nextField());
     tokens.skip();  // HDOP
-    fix.altitude = fieldDouble(tokens.nextField()) * feetPerMetre;
+    const std::string_view altitude = tokens.nextField();
+    fix.altitude = fieldDouble(altitude) * feetPerMetre;
 
+    // A sentence cut short before its altitude must not put the aircraft at sea level.
     if (fix.satellites >= 4 && fix.quality >= 1 && isTimeOfDay(time) &&
-        plausibleAltitude(fix.altitude)) {
+        isDecimalField(altitude, true) && plausibleAltitude(fix.altitude)) {
         if (links_.situation != nullptr) {
             links_.situation->altitude(fix);
         }

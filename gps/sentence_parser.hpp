@@ -46,8 +46,6 @@ class SentenceParser {
     void altitudeFix(std::string_view body, std::string_view line);
     void satellitesInUse(std::string_view line, bool gpsTalker);
     bool skyPlotShown() const;
-    // Digits with at most one decimal point: what a time or position field holds.
-    static bool isDecimalField(std::string_view field);
 
     SentenceParserLinks links_;
     SkyPlotData skyPlot_;

@@ -281,9 +281,10 @@ NavRecord* AirportDb::aptimport(const std::string& text, const std::string& iden
     double lat = 0;
     double lon = 0;
     double heading = 0;
-    double more1 = 0;
-    double more2 = 0;
-    words >> elevation >> lat >> lon >> heading >> more1 >> more2;
+    // A text without elevation, position and heading is no user point, not one at 0 N 0 E.
+    if (!(words >> elevation >> lat >> lon >> heading)) {
+        return nullptr;
+    }
     if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90 || std::fabs(lon) > 180 ||
         !std::isfinite(heading) || !std::isfinite(elevation)) {
         return nullptr;

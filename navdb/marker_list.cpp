@@ -46,8 +46,7 @@ int MarkerList::markerbits(const GeoPoint& position) {
     if (nearest_ == nullptr || proximity(nearest_) >= 0.3) {
         return 0;
     }
-    static constexpr int kBits[4] = {0, 1, 2, 4};
-    return kBits[static_cast<Marker*>(nearest_)->code & 3];
+    return markerBitOf(static_cast<Marker*>(nearest_)->code);
 }
 
 int MarkerList::size() const {

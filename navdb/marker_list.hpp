@@ -10,7 +10,28 @@
 
 namespace corvan {
 
-// A marker beacon; code = type | (second number << 2). Types 1, 2, 3 give bits 1, 2, 4.
+// Marker types as marker.lst holds them, and the lamp bit each lights: the inner marker
+// lights bit 1, the middle bit 2, the outer bit 4, as the approach markers of a runway
+// do (bit 0 at the point nearest the threshold). The builder, this list and the lamps of
+// the situation display all follow this one table.
+enum MarkerType : int { innerMarker = 1, middleMarker = 2, outerMarker = 3 };
+inline constexpr int innerMarkerBit = 1;
+inline constexpr int middleMarkerBit = 2;
+inline constexpr int outerMarkerBit = 4;
+constexpr int markerBitOf(int type) {
+    switch (type & 3) {
+        case innerMarker:
+            return innerMarkerBit;
+        case middleMarker:
+            return middleMarkerBit;
+        case outerMarker:
+            return outerMarkerBit;
+        default:
+            return 0;
+    }
+}
+
+// A marker beacon; code = type | (second number << 2).
 struct Marker : RingLink {
     GeoPoint pos;
     uint8_t code = 0;

@@ -71,8 +71,8 @@ char letterAt(std::string_view text, size_t index) {
     return text.empty() ? '\0' : text.back();
 }
 
-bool inRange(double arcSeconds) {
-    return std::fabs(arcSeconds) <= 180.0 * 3600.0;
+bool inRange(double arcSeconds, double limitDegrees) {
+    return std::fabs(arcSeconds) <= limitDegrees * 3600.0;
 }
 
 }  // namespace
@@ -132,16 +132,18 @@ GeoPoint parsepos(std::string_view latText, std::string_view lonText) {
         negLat = letterAt(latText, column) == 'S';
         negLon = letterAt(lonText, column) == 'W';
     }
-    if (!inRange(lat) || !inRange(lon)) {
+    // No latitude beyond a pole, no longitude beyond the date line.
+    if (!inRange(lat, 90) || !inRange(lon, 180)) {
         return kNoPosition;
     }
     GeoPoint p{signedAngleFromReal(lat * kUnitsPerArcSecond),
                signedAngleFromReal(lon * kUnitsPerArcSecond)};
+    // 180 degrees is the one angle without a positive 32-bit form: negate wrapping.
     if (negLat) {
-        p.lat = -p.lat;
+        p.lat = angleDifference(0, p.lat);
     }
     if (negLon) {
-        p.lon = -p.lon;
+        p.lon = angleDifference(0, p.lon);
     }
     return p;
 }

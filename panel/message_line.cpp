@@ -10,6 +10,12 @@ std::string& lastText() {
 }
 }  // namespace
 
+MessageLine::~MessageLine() {
+    if (registeredLine == this) {
+        registeredLine = nullptr;
+    }
+}
+
 void setMessageLine(MessageLine* line) {
     registeredLine = line;
 }

@@ -8,7 +8,9 @@ namespace corvan {
 // beep. Every page reaches it through showMessage().
 class MessageLine {
   public:
-    virtual ~MessageLine() = default;
+    // A line that goes away takes its registration with it, so that no later message
+    // reaches a line that is gone.
+    virtual ~MessageLine();
     virtual void message(const std::string& text) = 0;
 };
 

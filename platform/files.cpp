@@ -61,6 +61,10 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+// What names a temporary file as one of ours: ".<target>.tmp.<six letters or digits>".
+constexpr std::string_view temporaryMark = ".tmp.";
+constexpr std::size_t temporaryRandom = 6;
+
 bool isRegularFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -71,8 +75,9 @@ bool isRegularFile(const fs::path& path) {
 std::optional<fs::path> writeTemporaryBeside(const fs::path& target, std::string_view contents) {
     // Hidden and without the target's extension, so that a leftover never shows up in a
     // listing of "*.cfg" and the like.
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() +
+                                                   std::string(temporaryMark) + "XXXXXX"))
+                              .string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
@@ -102,6 +107,33 @@ bool commitTemporary(const fs::path& temporary, const fs::path& target) {
 bool replaceFile(const fs::path& target, std::string_view contents) {
     const auto temporary = writeTemporaryBeside(target, contents);
     return temporary && commitTemporary(*temporary, target);
+}
+
+bool isReplacementTemporary(const std::string& name) {
+    const std::size_t tail = temporaryMark.size() + temporaryRandom;
+    if (name.size() < 1 + 1 + tail || name.front() != '.' ||
+        name.compare(name.size() - tail, temporaryMark.size(), temporaryMark) != 0) {
+        return false;
+    }
+    return std::all_of(
+        name.end() - static_cast<std::ptrdiff_t>(temporaryRandom), name.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+}
+
+int removeLeftoverTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isReplacementTemporary(entry->path().filename().string()) &&
+            entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+            fs::remove(entry->path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::optional<fs::path> findExistingFile(const fs::path& path) {
@@ -145,16 +177,21 @@ std::optional<std::string> readExistingFile(const fs::path& path, std::size_t ma
     if (!stream) {
         return std::nullopt;
     }
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(*existing, error);
-    std::string contents(
-        error ? maxBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)),
-        '\0');
-    stream.read(contents.data(), static_cast<std::streamsize>(maxBytes));
+    // The length the file system reports is no bound: a file may grow while it is read, and
+    // files under /proc report none. Read in chunks to the end or to the limit.
+    std::string contents;
+    char chunk[4096];
+    while (contents.size() < maxBytes) {
+        const std::size_t wanted = std::min(sizeof chunk, maxBytes - contents.size());
+        stream.read(chunk, static_cast<std::streamsize>(wanted));
+        contents.append(chunk, static_cast<std::size_t>(stream.gcount()));
+        if (!stream) {
+            break;
+        }
+    }
     if (stream.bad()) {
         return std::nullopt;
     }
-    contents.resize(static_cast<std::size_t>(stream.gcount()));
     return contents;
 }
 

@@ -22,6 +22,12 @@ bool commitTemporary(const std::filesystem::path& temporary, const std::filesyst
 // Both steps. False (and target untouched) when the file could not be written.
 bool replaceFile(const std::filesystem::path& target, std::string_view contents);
 
+// A program killed between the two steps leaves its temporary file behind, hidden and named
+// ".<target>.tmp.<six letters or digits>". Whether a file name is such a leftover:
+bool isReplacementTemporary(const std::string& name);
+// Removes the leftovers (regular files only) from a folder; returns how many.
+int removeLeftoverTemporaries(const std::filesystem::path& folder);
+
 // The files were made on a case-insensitive file system and are copied between machines:
 // an existing file is found by its exact name, else by the one file in its folder whose
 // name matches ignoring (ASCII) case. Should several match, the first in name order wins,

@@ -10,6 +10,7 @@ namespace corvan {
 namespace {
 
 constexpr std::size_t digitCount = 5;
+constexpr int highestNumber = 99999;
 
 // The number in the five characters before ".extension" at the end of a name, read like
 // atoi: leading digits only.
@@ -30,7 +31,7 @@ int numberBeforeExtension(const std::string& name, const std::string& extension)
 
 }  // namespace
 
-std::string nextFileName(const std::string& prefix, const std::string& extension) {
+std::optional<std::string> nextFileName(const std::string& prefix, const std::string& extension) {
     const std::size_t slash = prefix.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : prefix.substr(0, slash + 1);
     const std::string stem = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
@@ -51,9 +52,17 @@ std::string nextFileName(const std::string& prefix, const std::string& extension
             next = number + 1;
         }
     }
+    if (next > highestNumber) {
+        return std::nullopt;
+    }
     char digits[16];
     std::snprintf(digits, sizeof digits, "%05d", next);
-    return prefix + digits + "." + extension;
+    std::string name = prefix + digits + "." + extension;
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) {
+        return std::nullopt;
+    }
+    return name;
 }
 
 }  // namespace corvan

@@ -186,15 +186,15 @@ void SerialDevice::purge(bool input, bool output) {
     }
 }
 
-DeviceWait SerialDevice::waitReadable(int wakeFd, int timeoutMs) const {
+DeviceWait SerialDevice::waitReadable(int wakeFd, int timeoutMs) {
     return wait(POLLIN, wakeFd, timeoutMs);
 }
 
-DeviceWait SerialDevice::waitWritable(int wakeFd, int timeoutMs) const {
+DeviceWait SerialDevice::waitWritable(int wakeFd, int timeoutMs) {
     return wait(POLLOUT, wakeFd, timeoutMs);
 }
 
-DeviceWait SerialDevice::waitQuiet(int wakeFd, int timeoutMs) const {
+DeviceWait SerialDevice::waitQuiet(int wakeFd, int timeoutMs) {
     return wait(0, wakeFd, timeoutMs);
 }
 

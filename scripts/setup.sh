@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     python3
+    gpsd gpsd-clients python3-distutils  # a real gpsd and gpsfake (which imports distutils)
+    libxml2-utils  # xmllint checks the exported GPX against its schema
     xvfb openbox x11-utils xdotool  # planner under a real X server and window manager
     "$@"
 )

@@ -53,6 +53,9 @@ std::string answerControlLine(std::string_view line, CorvanDlg& window, Host& ho
     if (word == "data" && rest.empty()) {
         return window.dataText();
     }
+    if (word == "page" && rest.empty()) {
+        return window.pageText();
+    }
     if (word == "screenshot") {
         if (rest.empty()) {
             return "error screenshot needs a file name";

@@ -14,6 +14,7 @@ class Host;
 //   "state"              page, view, nearest airport and runway, last message
 //                          -> "page P view V airport A runway R message M"
 //   "data"               the DATA page's lines                -> "data | line | line ..."
+//   "page"               the active text page                 -> "page | title | line ..."
 // Anything else is answered "error <reason>" and changes nothing.
 std::string answerControlLine(std::string_view line, CorvanDlg& window, Host& host);
 

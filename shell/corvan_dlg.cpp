@@ -1,8 +1,8 @@
 #include "shell/corvan_dlg.hpp"
 
 #include "config/adaptation.hpp"
-#include "panel/message_line.hpp"
 #include "gps/received_line.hpp"
+#include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 
 namespace corvan {
@@ -154,8 +154,10 @@ void CorvanDlg::shutdownComputer() {
 }
 
 void CorvanDlg::write(std::string_view text) {
-    const int gpsPort = theAdaptation().gpsport;
-    if (CComm* port = gpsPort > 0 ? ports_.port(static_cast<unsigned>(gpsPort)) : nullptr) {
+    // Without a GPS port of its own the receiver shares the switch box's line.
+    const Adaptation& a = theAdaptation();
+    const int number = a.gpsport != 0 ? a.gpsport : a.swport;
+    if (CComm* port = number > 0 ? ports_.port(static_cast<unsigned>(number)) : nullptr) {
         port->write(text);
     }
 }
@@ -165,6 +167,18 @@ std::string CorvanDlg::dataText() const {
     const DataPage& page = root_.dataPage();
     for (int i = 0; i < page.count(); ++i) {
         text += " | " + page.getnote(i);
+    }
+    return text;
+}
+
+std::string CorvanDlg::pageText() {
+    std::string text = "page";
+    const auto* page = dynamic_cast<const Textpage*>(root_.pageFigure(root_.activePage()));
+    if (page != nullptr) {
+        text += " | " + page->titleText();
+        for (int i = 0; i < page->count(); ++i) {
+            text += " | " + page->getnote(i);
+        }
     }
     return text;
 }

@@ -44,11 +44,13 @@ class CorvanDlg : public WindowHandler, private ReceiverPort {
     std::string stateText() const;
     // "data" and the DATA page's lines, each after " | ", for outside senders.
     std::string dataText() const;
+    // The active text page's title and lines, for the control socket's page answer.
+    std::string pageText();
 
   private:
     void drainLines();
     void shutdownComputer();
-    // The GPS port, for the receiver initialisation.
+    // The receiver's port (the GPS port, else the switch port), for its initialisation.
     void write(std::string_view text) override;
 
     Host& host_;

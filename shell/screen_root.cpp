@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/adaptation.hpp"
+#include "config/file_kind.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 #include "platform/host.hpp"
@@ -54,6 +55,11 @@ ScreenRoot::ScreenRoot() {
     navPage_.links.situCommand = [this](PanelCommand& command) {
         PageId page = PageId::situ;
         situ_.handle(command, page);
+    };
+    // The flight being recorded is neither renamed nor deleted under the recorder.
+    savedFiles_.logic().fileInUse = [this](FileKind kind, std::string_view name) {
+        return kind == FileKind::Playback && recorder_.recording() &&
+               recorder_.fileName() == filePathOf(kind, name);
     };
     dataPage_.describe = [this] { return navPage_.info(); };
     faaFilesPage_.headers = [this] { return navPage_.headerLines(); };

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "config/file_list_page.hpp"
+#include "config/saved_files_page.hpp"
 #include "display/flight_director_path.hpp"
 #include "display/gps_views.hpp"
 #include "display/item.hpp"
@@ -23,6 +25,7 @@
 #include "shell/flight_path_text_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
+#include "shell/lines_text_page.hpp"
 #include "shell/options_page.hpp"
 #include "shell/placeholder_page.hpp"
 #include "shell/runway_text_page.hpp"
@@ -105,8 +108,8 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     GotoMenu gotoMenu_;
     DataPage dataPage_;
     FlightPathTextPage flightPath_;
-    PlaceholderPage fileList_{"FILE LIST"};
-    PlaceholderPage savedFiles_{"SAVED FILES"};
+    LinesTextPage<FileListPage> fileList_;
+    LinesTextPage<SavedFilesPage> savedFiles_;
     PlaceholderPage snapshot_{"SNAPSHOT"};
     AdaptationTextPage adaptation_;
 

@@ -1,5 +1,8 @@
 #include "shell/startup.hpp"
 
+#include "gps/flight_recorder.hpp"
+#include "platform/files.hpp"
+
 namespace corvan {
 
 std::string hardwareName(const std::vector<std::string>& arguments) {
@@ -14,6 +17,12 @@ std::string hardwareName(const std::vector<std::string>& arguments) {
         return "form1";
     }
     return line.substr(0, 59);
+}
+
+void tidyAfterInterruption() {
+    removeLeftoverTemporaries("config");
+    removeLeftoverTemporaries("flight");
+    FlightRecorder::removeEmptyFlights("flight");
 }
 
 }  // namespace corvan

@@ -66,6 +66,10 @@ class NavPage : public Item, public PageHandler, public NavSource {
     // Each GPS fix: the approach marker bits when a line shows the runway approach.
     int fixPosition(const GeoPoint& position, double altitudeFeet, double variationDegrees);
     void regroupairports();
+    // Both near lists sorted around the present position; the nearest runway.
+    Runway* regroupnear();
+    // A move between two fixes beyond which the near lists are sorted again, NM.
+    static constexpr double nearListJumpMiles = 1.0;
     // The line's shown slot with its needles advanced, or null when its OBS is off.
     NavLine* tickLine(int line, bool advance);
     void learnrunway(const GeoPoint& first, const GeoPoint& second, double altitudeFeet, bool mark,
@@ -151,6 +155,7 @@ class NavPage : public Item, public PageHandler, public NavSource {
     GeoPoint position_;
     Angle variation_ = kUnknownVariation;
     Runway* lastrunway_ = nullptr;
+    bool hadFix_ = false;  // the near lists are sorted on the first fix
     int resumemode_ = -1;
     double altitude_ = 0;
     double variationDegrees_ = 0;

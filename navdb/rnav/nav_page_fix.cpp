@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "config/adaptation.hpp"
-#include "panel/message_line.hpp"
 #include "display/path_source.hpp"
 #include "navdb/rnav/nav_page.hpp"
+#include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
 
 namespace corvan {
@@ -22,11 +22,17 @@ int NavPage::fix(const GeoPoint& position, double altitudeFeet, double variation
 }
 
 int NavPage::fixPosition(const GeoPoint& position, double altitudeFeet, double variationDegrees) {
+    // The near lists measure only a few far entries per fix: on the first fix, and after a
+    // jump (a replay started elsewhere, a receiver that comes up far from the saved
+    // position), they are sorted again around the aircraft, or the nearest airport and
+    // marker would be wrong for many minutes.
+    const bool jumped = !hadFix_ || distance(position_, position) > nearListJumpMiles;
+    hadFix_ = true;
     position_ = position;
     altitude_ = altitudeFeet;
     variationDegrees_ = variationDegrees;
     variation_ = angleFromReal(variationDegrees * kUnitsPerDegree);
-    Runway* runway = airports_.nearestrunway(position);
+    Runway* runway = jumped ? regroupnear() : airports_.nearestrunway(position);
     if (runway != lastrunway_) {
         const Adaptation& a = theAdaptation();
         if (runway != nullptr) {
@@ -68,6 +74,13 @@ void NavPage::updateNeedles(double altitudeFeet) {
 void NavPage::regroupairports() {
     const Adaptation& a = theAdaptation();
     airports_.nearestrunway(position_, a.AptWarm, a.AptHot);
+}
+
+Runway* NavPage::regroupnear() {
+    const Adaptation& a = theAdaptation();
+    markers_.reference = position_;
+    markers_.regroup(a.MarkWarm, a.MarkHot);
+    return airports_.nearestrunway(position_, a.AptWarm, a.AptHot);
 }
 
 NavLine* NavPage::tickLine(int line, bool advance) {

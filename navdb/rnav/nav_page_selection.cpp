@@ -69,7 +69,7 @@ void NavPage::load(const std::filesystem::path& file) {
     }
     // The approach record takes the nearest runway first, so that the sort finds it there.
     const Adaptation& a = theAdaptation();
-    Runway* runway = airports_.nearestrunway(position_, a.AptWarm, a.AptHot);
+    Runway* runway = regroupnear();
     if (runway != nullptr) {
         ils_.setapproach(*runway, a.Glideslope, a.Threshold);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/file_kind.hpp"
 #include "panel/message_line.hpp"
 #include "platform/host.hpp"
 #include "tests/config/config_folder.hpp"
@@ -185,9 +186,13 @@ TEST_F(AdaptationPageTest, IdSavesAndRnavRenamesFileItemsOnly) {
         } else {
             EXPECT_EQ(page, PageId::savedFiles) << c.key;
             EXPECT_EQ(next.code, c.nextCode) << c.key;
-            EXPECT_EQ(next.value, static_cast<int>(adaptationPage.fileKindOfSelection()));
+            EXPECT_EQ(next.value, static_cast<int>(fileKindOfItem(c.key)));
             EXPECT_EQ(adaptation.pendingFileName,
                       adaptation.*std::get<std::string Adaptation::*>(findAdaptItem(c.key)->value));
+            // Left for the file page, the lines go; its answer brings them back as they were.
+            EXPECT_TRUE(shown().lines.empty());
+            send(next.code, next.value);
+            EXPECT_EQ(selectedLine().substr(0, c.key.size()), c.key);
         }
     }
 }
@@ -198,6 +203,13 @@ TEST_F(AdaptationPageTest, GotoOnAFileLineOpensTheFileList) {
     EXPECT_EQ(page, PageId::fileList);
     EXPECT_EQ(next.code, 21);
     EXPECT_EQ(next.value, static_cast<int>(FileKind::Playback));
+
+    // Left by NAV from the file list, the next GOTO from the options page builds the page
+    // again instead of going back into the list.
+    EXPECT_TRUE(shown().lines.empty());
+    send(command::goTo);
+    EXPECT_EQ(page, PageId::adaptation);
+    EXPECT_EQ(selectedLine().substr(0, 7), "SimData");
 
     selectKey("Taximax");
     send(command::goTo);

@@ -177,5 +177,19 @@ TEST(WrapLimit, AtMostTheGivenNumberOfLines) {
     EXPECT_EQ(wrapText(many, 44, 400).size(), 400u);
 }
 
+TEST_F(TextpageTest, TheCursorMarksOneCharacterOfTheSelectedLineOnly) {
+    fill(3);
+    page.setSelected(1);
+    page.setCursor(4);
+    page.showlines();
+    EXPECT_EQ(page.line(1).markStart(), 4);
+    EXPECT_EQ(page.line(1).markEnd(), 5);
+    EXPECT_EQ(page.line(0).markEnd(), 0);  // not selected
+    page.setCursor(-1);
+    page.showlines();
+    EXPECT_EQ(page.line(1).markStart(), 0);
+    EXPECT_EQ(page.line(1).markEnd(), -1);  // selected, no character singled out
+}
+
 }  // namespace
 }  // namespace corvan

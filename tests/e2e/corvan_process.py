@@ -17,10 +17,14 @@ class Corvan:
     """A running Corvan: `with Corvan() as corvan: corvan.ask("state")`."""
 
     def __init__(self, arguments=("demo",), environment=None, demo=True, connect=True,
-                 prepare=None):
-        self.folder = tempfile.mkdtemp(prefix="corvan-e2e-")
+                 prepare=None, folder=None):
+        # A folder given by the caller is used as it is and kept after the close.
+        self.keep_folder = folder is not None
+        self.folder = folder or tempfile.mkdtemp(prefix="corvan-e2e-")
         self.workdir = os.path.join(self.folder, "Corvan")
-        if demo:
+        if self.keep_folder:
+            pass  # laid out by the caller
+        elif demo:
             subprocess.run([os.path.join(SOURCE_DIR, "scripts", "make-demo-folder.sh"), self.folder],
                            check=True)
         else:
@@ -124,7 +128,8 @@ class Corvan:
             self.process.kill()
             self.process.wait()
         self.log.close()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        if not self.keep_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -12,7 +12,9 @@ class RnavTest(unittest.TestCase):
             corvan.command(NAV)  # leaves the introduction
             corvan.wait_for(lambda: corvan.state()["page"] == "0", what="the RNAV page")
             corvan.command(REPLAY, 0)
-            corvan.wait_for(lambda: corvan.state()["airport"] == "KHYA", seconds=60,
+            # The near lists are sorted again at the first replayed fix, 13 NM from the start
+            # position: Hyannis is the nearest airport from then on, not after a minute.
+            corvan.wait_for(lambda: corvan.state()["airport"] == "KHYA", seconds=10,
                             what="the nearest airport KHYA")
             self.assertNotEqual(corvan.state()["runway"], "-")
 

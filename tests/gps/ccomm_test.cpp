@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/serial_device.hpp"
 #include "tests/support/pseudo_terminal.hpp"
 
 namespace corvan {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "panel/message_line.hpp"
 #include "gps/nmea_checksum.hpp"
 #include "gps/sentence_parser.hpp"
+#include "panel/message_line.hpp"
 #include "platform/next_file_name.hpp"
 #include "platform/text_format.hpp"
 #include "tests/gps/gps_test_links.hpp"
@@ -110,6 +110,18 @@ TEST_F(FlightRecorderTest, UnwritableFolderTellsThePilot) {
     EXPECT_FALSE(recorder.recording());
     EXPECT_EQ(lastMessage(), "RECORDING FAILED");
     EXPECT_TRUE(links.labels.empty());
+}
+
+// Beyond flt99999 the names would come round again: refuse rather than overwrite.
+TEST_F(FlightRecorderTest, NumbersUsedUpRefuseWithoutTouchingAFile) {
+    fs::create_directory("flight");
+    touch("flight/flt99999.flt");
+    std::ofstream("flight/flt100000.flt") << "an older flight\n";
+    recorder.toggle();
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_EQ(lastMessage(), "RECORDING FAILED");
+    EXPECT_EQ(fileLines("flight/flt100000.flt"), std::vector<std::string>{"an older flight"});
+    EXPECT_EQ(fileLines("flight/flt99999.flt"), std::vector<std::string>{"x"});
 }
 
 TEST_F(FlightRecorderTest, FullDiskTellsThePilotOnce) {

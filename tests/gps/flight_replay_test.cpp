@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "config/adaptation.hpp"
-#include "panel/message_line.hpp"
 #include "gps/flight_recorder.hpp"
+#include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
 #include "tests/gps/gps_test_links.hpp"
 #include "tests/support/fake_host.hpp"
@@ -179,6 +179,25 @@ TEST_F(FlightReplayTest, DamagedValuesAreNotFlown) {
     replay.step();
     replay.step();
     EXPECT_EQ(times(), (std::vector<double>{101}));
+}
+
+// Flights come from other machines as adaptation files do: found whatever their case.
+TEST_F(FlightReplayTest, TheFlightIsFoundWhateverTheCaseOfItsName) {
+    struct Case {
+        const char* simData;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{"pattern", "PATTERN"}, Case{"PATTERN", "pattern"}, Case{"Pattern", "pAtTeRn"}}) {
+        fs::remove_all("flight");
+        writeFlight(c.file, secondsFrom(100, 2));
+        links.positions.clear();
+        theAdaptation().SimData = c.simData;
+        replay.toggle();
+        replay.step();
+        EXPECT_EQ(times(), std::vector<double>{100}) << c.simData << " as " << c.file;
+        replay.toggle();
+    }
 }
 
 TEST_F(FlightReplayTest, MissingFlightStopsAtTheFirstTickAndSaysSo) {

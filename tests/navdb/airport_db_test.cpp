@@ -162,6 +162,22 @@ TEST_F(AirportDbTest, AnImportNeverTakesOverAnAirportOfTheSameName) {
     EXPECT_EQ(chatham->pos, where);
 }
 
+// A selection line whose user point text gives no position makes no airport (at 0 N 0 E or
+// anywhere): the line keeps its default.
+TEST_F(AirportDbTest, AUserPointWithoutAReadablePositionIsNone) {
+    const int before = airports.size();
+    for (const char* text :
+         {"garbage", "", "120", "120 41.5", "120 41.5 -70.5", "120 abc -70.5 250",
+          "120 41.5 -70.5 heading", "120 95 -70.5 250", "120 41.5 -181 250"}) {
+        double value = 0;
+        const std::string line = std::string("0 #007 0 0 0 3 ") + text;
+        EXPECT_EQ(airports.readselection(line, value), nullptr) << text;
+        EXPECT_EQ(airports.size(), before) << text;
+    }
+    double value = 0;
+    EXPECT_NE(airports.readselection("0 #007 0 0 0 3 120 41.5 -70.5 250", value), nullptr);
+}
+
 TEST_F(AirportDbTest, AnAirportWithoutRunwaysIsReportedOnce) {
     Airport* lonely = static_cast<Airport*>(airports.dup(airport("KCQX")));
     lonely->setIdent("XNOR");

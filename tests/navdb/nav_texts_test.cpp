@@ -69,9 +69,10 @@ TEST(NavTextsTest, Parsepos) {
     const Case cases[] = {
         {"41-40-12.0000N", "70-16-49.5000W", 150012.0, -253009.5},
         {"33-45-00.0000S", "151-07-30.0000E", -121500.0, 544050.0},
-        {"150012.0000N", "253009.5000W", 150012.0, -253009.5},  // letter at column 11
-        {"150012.000N", "253009.500W", 150012.0, -253009.5},    // letter at column 10
-        {"18000.0000S", "5000.0000E", -18000.0, 5000.0},        // short texts
+        {"150012.0000N", "253009.5000W", 150012.0, -253009.5},       // letter at column 11
+        {"150012.000N", "253009.500W", 150012.0, -253009.5},         // letter at column 10
+        {"18000.0000S", "5000.0000E", -18000.0, 5000.0},             // short texts
+        {"90-00-00.0000N", "180-00-00.0000W", 324000.0, -648000.0},  // the pole, the date line
     };
     for (const Case& c : cases) {
         const GeoPoint p = parsepos(c.lat, c.lon);
@@ -82,8 +83,20 @@ TEST(NavTextsTest, Parsepos) {
 
 TEST(NavTextsTest, ParseposWithoutAPositionGivesTheNoPositionValue) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "70-16-49.0000W"}, {"41-40-12N", ""},      {"N", "W"},      {"41-xx-12N", "70-1-1W"},
-        {"abcN", "70W"},        {"41-40", "70-16-49W"}, {"9e99N", "1W"}, {"nanN", "1W"},
+        {"", "70-16-49.0000W"},
+        {"41-40-12N", ""},
+        {"N", "W"},
+        {"41-xx-12N", "70-1-1W"},
+        {"abcN", "70W"},
+        {"41-40", "70-16-49W"},
+        {"9e99N", "1W"},
+        {"nanN", "1W"},
+        // beyond a pole or the date line
+        {"90-00-01.0000N", "70-16-49.0000W"},
+        {"179-00-00.0000S", "70-16-49.0000W"},
+        {"41-40-12.0000N", "180-00-01.0000W"},
+        {"324001.0000N", "253009.5000W"},
+        {"41-40-12.0000N", "2592000.0000E"},
     };
     for (const auto& [lat, lon] : cases) {
         EXPECT_EQ(parsepos(lat, lon), kNoPosition) << lat << " " << lon;

@@ -124,14 +124,15 @@ TEST_F(NearListTest, MarkerBitsOfTheNearestMarker) {
     const GeoPoint outer = pointFromDegrees(41 + 35 / 60.0, -70 - 10 / 60.0);
     markers.reference = outer;
     markers.regroup(100, 10);
-    EXPECT_EQ(markers.markerbits(outer), 1);
+    EXPECT_EQ(markers.markerbits(outer), outerMarkerBit);
     const GeoPoint middle = pointFromDegrees(41 + 39 / 60.0, -70 - 15 / 60.0);
-    EXPECT_EQ(markers.markerbits(middle), 2);
+    EXPECT_EQ(markers.markerbits(middle), middleMarkerBit);
     const GeoPoint inner = pointFromDegrees(41 + 39.5 / 60.0, -70 - 15.5 / 60.0);
-    EXPECT_EQ(markers.markerbits(inner), 4);
+    EXPECT_EQ(markers.markerbits(inner), innerMarkerBit);
     // 0.31 NM south of the outer marker is too far; 0.29 NM is not.
     EXPECT_EQ(markers.markerbits(pointFromDegrees(41 + 35 / 60.0 - 0.31 / 60, -70 - 10 / 60.0)), 0);
-    EXPECT_EQ(markers.markerbits(pointFromDegrees(41 + 35 / 60.0 - 0.29 / 60, -70 - 10 / 60.0)), 1);
+    EXPECT_EQ(markers.markerbits(pointFromDegrees(41 + 35 / 60.0 - 0.29 / 60, -70 - 10 / 60.0)),
+              outerMarkerBit);
 }
 
 TEST_F(NearListTest, MissingMarkerFileEndsTheProgram) {

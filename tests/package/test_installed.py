@@ -70,7 +70,7 @@ class InstalledPlannerTest(unittest.TestCase):
 
 class InstalledToolsTest(unittest.TestCase):
     def test_tools_run(self):
-        for tool in ("navdb-build", "flightsim", "corvan-setup-folder"):
+        for tool in ("navdb-build", "flightsim", "flt-export", "corvan-setup-folder"):
             with self.subTest(tool=tool):
                 result = subprocess.run([f"/usr/bin/{tool}", "--help"], capture_output=True,
                                         text=True, stdin=subprocess.DEVNULL, timeout=60)

@@ -120,5 +120,27 @@ TEST_F(Files, ReadingAnExistingFileIsBounded) {
     EXPECT_FALSE(readExistingFile(folder / "other.flt", 100));
 }
 
+// Files under /proc report a length of 0 and hold more; a growing file holds more than it
+// reported a moment before. Reading goes to the end or the limit, never past the buffer.
+TEST_F(Files, ReadingGoesByWhatTheFileHoldsNotByItsReportedLength) {
+    fs::create_symlink("/proc/self/status", folder / "STATUS.dat");
+    struct Case {
+        fs::path path;
+        std::size_t limit;
+    };
+    for (const Case& c : {Case{"/proc/self/status", 64 * 1024}, Case{"/proc/self/status", 20},
+                          Case{folder / "status.dat", 64 * 1024}}) {
+        const auto contents = readExistingFile(c.path, c.limit);
+        ASSERT_TRUE(contents) << c.path;
+        EXPECT_EQ(contents->rfind("Name:", 0), 0u) << c.path;
+        if (c.limit == 20) {
+            EXPECT_EQ(contents->size(), 20u);
+        } else {
+            EXPECT_GT(contents->size(), 100u) << c.path;
+            EXPECT_NE(contents->find("\nPid:"), std::string::npos) << c.path;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvan

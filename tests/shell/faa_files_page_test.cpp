@@ -34,6 +34,34 @@ TEST_F(FaaFilesPageTest, GotoFillsAndASecondGotoEmptiesAndLeaves) {
     EXPECT_EQ(page.count(), 0);
 }
 
+// The filled page is left as a NAV, so that the navigation page takes no GOTO from it.
+TEST_F(FaaFilesPageTest, TheSecondGotoReachesTheNavigationPageAsANav) {
+    send(command::goTo, 0, here);
+    EXPECT_EQ(send(command::goTo, 0, here), PageId::rnav);
+    EXPECT_EQ(last.code, command::nav);
+}
+
+// The headers as the database files give them, dates in full, fit the page's lines.
+TEST_F(FaaFilesPageTest, FullDatesFitTheLine) {
+    page.headers = [] {
+        return std::vector<std::string>{"APT       121,    254 19-SEP-2013 - 17-OCT-2013",
+                                        "NDB        17 RECORDS 19-SEP-2013 - 17-OCT-2013",
+                                        "VOR         5 RECORDS 19-SEP-2013 - 17-OCT-2013",
+                                        "FIX       576 RECORDS 19-SEP-2013 - 17-OCT-2013",
+                                        "ILS        21 RECORDS 19-SEP-2013 - 17-OCT-2013",
+                                        "MARKER     22 RECORDS 19-SEP-2013 - 17-OCT-2013"};
+    };
+    send(command::goTo, 0, here);
+    ASSERT_EQ(page.count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const std::string line = page.getnote(i);
+        EXPECT_LE(static_cast<int>(line.size()), page.charsPerLine()) << line;
+        EXPECT_EQ(line.substr(line.size() - 25), "19-SEP-2013 - 17-OCT-2013") << line;
+    }
+    EXPECT_EQ(page.getnote(0), "APT 121, 254 19-SEP-2013 - 17-OCT-2013");
+    EXPECT_EQ(page.getnote(5), "MARKER 22 RECORDS 19-SEP-2013 - 17-OCT-2013");
+}
+
 TEST_F(FaaFilesPageTest, NavEmptiesAndLeaves) {
     send(command::goTo, 0, here);
     EXPECT_EQ(send(command::nav, 0, here), PageId::rnav);

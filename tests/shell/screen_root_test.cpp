@@ -6,8 +6,8 @@
 
 #include "config/adaptation.hpp"
 #include "panel/message_line.hpp"
-#include "shell/data_page.hpp"
 #include "panel/panel_command.hpp"
+#include "shell/data_page.hpp"
 #include "tests/support/fake_host.hpp"
 
 namespace corvan {
@@ -203,6 +203,24 @@ TEST_F(ScreenRootPagesTest, BugAndWindGoToTheSituationDisplayAndBack) {
     root.dispatch(command::selectKnob, 1);
     EXPECT_EQ(root.activePage(), PageId::rnav);
     EXPECT_EQ(root.navPage().statusText(), "A OBS off");
+}
+
+// Entered from the options page and left with GOTO or NAV: back on the navigation page,
+// not on to the GO TO menu or the runway page.
+TEST_F(ScreenRootPagesTest, FaaFilesIsLeftForTheNavigationPage) {
+    ASSERT_EQ(root.create(1, 0, 0, 480, 640, nullptr), 1);
+    for (const int leaving : {command::goTo, command::nav}) {
+        root.dispatch(command::nav, 0);
+        ASSERT_EQ(root.activePage(), PageId::rnav);
+        root.dispatch(command::navData, 0);
+        ASSERT_EQ(root.activePage(), PageId::options);
+        root.dispatch(command::data, 0);  // on "SHOW FAA DATES"
+        ASSERT_EQ(root.activePage(), PageId::faaFiles);
+        ASSERT_EQ(root.faaFilesPage().count(), 6);
+        root.dispatch(leaving, 0);
+        EXPECT_EQ(root.activePage(), PageId::rnav) << leaving;
+        EXPECT_EQ(root.faaFilesPage().count(), 0);
+    }
 }
 
 TEST_F(ScreenRootPagesTest, FaaFilesListsTheSixHeaders) {

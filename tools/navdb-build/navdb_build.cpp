@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "navdb/geodesy.hpp"
+#include "navdb/marker_list.hpp"
 #include "platform/text_format.hpp"
 #include "tools/navdb-build/airac_cycle.hpp"
 #include "tools/navdb-build/lst_writer.hpp"
@@ -312,14 +313,19 @@ bool writeMarkers(const NavData& data, const Region& region, const Trailer& trai
     OutFile file(folder, "marker.lst");
     long count = 0;
     for (const SourceNavaid& n : data.navaids) {
-        if (n.type < 7 || n.type > 9) {
+        // Rows 7, 8 and 9 are the outer, middle and inner markers.
+        const int type = n.type == 7   ? outerMarker
+                         : n.type == 8 ? middleMarker
+                         : n.type == 9 ? innerMarker
+                                       : 0;
+        if (type == 0) {
             continue;
         }
         if (!region.contains(n.lat, n.lon)) {
             ++summary.outsideRegion;
             continue;
         }
-        file.out() << (10 - n.type) << " 0 " << position(n.lat, n.lon) << '\n';
+        file.out() << type << " 0 " << position(n.lat, n.lon) << '\n';
         ++count;
     }
     file.out() << trailer.records(count);

@@ -1,12 +1,9 @@
-#include "shell/runway_text_page.hpp"
+#include "shell/lines_text_page.hpp"
 
 namespace corvan {
 
-void RunwayTextPage::handle(PanelCommand& command, PageId& page) {
-    logic_.handle(command, page);
-    const PageLines& model = logic_.shown();
-    if (model.title == shownModel_.title && model.lines == shownModel_.lines &&
-        model.selected == shownModel_.selected) {
+void LinesTextPageBase::show(const PageLines& model) {
+    if (model == shownModel_) {
         return;
     }
     if (model.title != shownModel_.title) {
@@ -19,6 +16,7 @@ void RunwayTextPage::handle(PanelCommand& command, PageId& page) {
         }
     }
     setSelected(model.selected);
+    setCursor(model.cursor);
     showlines();
     shownModel_ = model;
 }
