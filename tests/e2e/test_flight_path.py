@@ -6,7 +6,7 @@ from corvan_process import Corvan
 
 NAV, ID, GOTO, NAV_DATA, NAV_ID = 0, 2, 7, 9, 14
 SELECT, KNOB2, KNOB4 = 25, 27, 28
-SAVED_PATH, LOAD_PATH, PATH_KIND = 15, 17, 5
+LOAD_PATH, PATH_KIND = 17, 5
 
 
 def panel(image):
@@ -31,10 +31,10 @@ class FlightPathTest(unittest.TestCase):
             corvan.command(NAV_DATA)  # the file menu; SAVE is selected
             corvan.command(GOTO)
             corvan.wait_for(lambda: corvan.state()["page"] == "14", what="the saved-files page")
-            # Back from the saved-files page with the name kept.
-            corvan.command(NAV)
-            corvan.command(NAV_ID)
-            corvan.command(SAVED_PATH, PATH_KIND)
+            # Its second line is the path's present name; GOTO saves under it.
+            corvan.command(SELECT, 1)
+            corvan.command(GOTO)
+            corvan.wait_for(lambda: corvan.state()["page"] == "2", what="the flight path page")
             path_file = os.path.join(corvan.workdir, "config", "DEFAULT.pth")
             with open(path_file) as file:
                 lines = file.read().splitlines()
