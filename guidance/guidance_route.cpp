@@ -13,8 +13,8 @@ namespace {
 constexpr double pi = kGuidancePi;
 constexpr double trafficPatternRadius = 0.195;  // NM
 constexpr double farAway = 20000;               // NM, the best distance before any element
-// Cross-track distance that asks for the largest correction (a quarter circle); half of it
-// asks for 45 degrees.
+// Cross-track distance for a correction of 1: a quarter circle (the largest, 0.5) is asked for
+// at half of it, 45 degrees at a quarter.
 constexpr double fullCorrectionNm = 0.5;
 constexpr double tiny = 1e-9;
 
@@ -280,7 +280,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     double bestToGo = 0;
     double bestFraction = 0;
     double bestLength = 0;
-    bool bestPast = false;  // beyond the end of the straight
+    double bestAlong = 0;
     const size_t n = legs_.size();
     for (size_t i = 0; i < n; ++i) {
         const Leg& leg = legs_[i];
@@ -299,7 +299,6 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestToGo = (std::fabs(leg.arcSweep) - into) * leg.radius;
                 bestFraction = 0;
                 bestLength = 0;
-                bestPast = false;
             }
         }
         if (i + 1 < n && (leg.phase == phase_ || legs_[i + 1].phase == phase_)) {
@@ -327,7 +326,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestToGo = std::max(0.0, len - along);
                 bestFraction = len > tiny ? std::clamp(along / len, 0.0, 1.0) : 1.0;
                 bestLength = len;
-                bestPast = along > len;
+                bestAlong = along;
             }
         }
     }
@@ -337,7 +336,8 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     out.distanceToGo = bestToGo;
     // The last waypoint has no turn of its own: it is reached once the aircraft has passed
     // the end of the straight into it.
-    const bool lastReached = bestJunction && bestPast && static_cast<size_t>(bestLeg) + 2 == n;
+    const bool lastReached =
+        bestJunction && bestAlong > bestLength && static_cast<size_t>(bestLeg) + 2 == n;
     out.approaching = bestJunction && !lastReached;
     const Leg& on = lastReached ? legs_.back() : legs_[static_cast<size_t>(bestLeg)];
     if (out.approaching) {
@@ -347,7 +347,12 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
         out.flags = !next.hasArc ? 16 : next.rightTurn ? 2 : 1;
         out.altitude = on.altitude + (on.nextAltitude - on.altitude) * bestFraction;
         out.speed = on.speed + (on.nextSpeed - on.speed) * bestFraction;
-        out.climbPerNm = bestLength > tiny ? (on.nextAltitude - on.altitude) / bestLength : 0;
+        // The guidance point climbs as the aircraft makes way along the straight: not while
+        // it flies across or away from it, nor before its start or beyond its end.
+        const double progress = std::max(0.0, std::cos(radiansOf(present.course) - bestCourse));
+        out.climbPerNm = bestLength > tiny && bestAlong > 0 && bestAlong < bestLength
+                             ? (on.nextAltitude - on.altitude) / bestLength * progress
+                             : 0;
         distanceText_ = formatText("%0.1f NM", bestToGo);
     } else {
         out.legId = on.id;

@@ -19,7 +19,7 @@ struct RouteEvaluation {
     double crossTrack = 0;     // NM, positive right of the track
     double altitude = 0;       // feet, of the guidance point
     double speed = 0;          // knots, of the guidance point
-    double climbPerNm = 0;     // feet the guidance point climbs per NM along the element
+    double climbPerNm = 0;     // feet the guidance point climbs per NM the aircraft flies
 };
 
 // One drawn element of the route, in the order it is flown (absolute positions).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -70,6 +71,42 @@ bool isRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
+bool isFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// The entry of the wanted kind named exactly, else the first in name order whose name
+// matches ignoring case.
+std::optional<fs::path> findIgnoringCase(const fs::path& path,
+                                         bool (*wantedKind)(const fs::path&)) {
+    if (wantedKind(path)) {
+        return path;
+    }
+    const std::string wanted = path.filename().string();
+    if (wanted.empty()) {
+        return std::nullopt;
+    }
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (sameIgnoringCase(name, wanted) && wantedKind(entry.path()) &&
+            (!found || name < *found)) {
+            found = name;
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return folder / *found;
+}
+
 }  // namespace
 
 std::optional<fs::path> writeTemporaryBeside(const fs::path& target, std::string_view contents) {
@@ -109,6 +146,26 @@ bool replaceFile(const fs::path& target, std::string_view contents) {
     return temporary && commitTemporary(*temporary, target);
 }
 
+bool createNewFile(const fs::path& target, std::string_view contents) {
+    const auto temporary = writeTemporaryBeside(target, contents);
+    if (!temporary) {
+        return false;
+    }
+    int named =
+        ::renameat2(AT_FDCWD, temporary->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    if (named != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: a hard link refuses an existing
+        // name just the same.
+        named = ::link(temporary->c_str(), target.c_str());
+    }
+    ::unlink(temporary->c_str());  // after a rename it is gone already
+    if (named != 0) {
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
 bool isReplacementTemporary(const std::string& name) {
     const std::size_t tail = temporaryMark.size() + temporaryRandom;
     if (name.size() < 1 + 1 + tail || name.front() != '.' ||
@@ -137,31 +194,7 @@ int removeLeftoverTemporaries(const fs::path& folder) {
 }
 
 std::optional<fs::path> findExistingFile(const fs::path& path) {
-    if (isRegularFile(path)) {
-        return path;
-    }
-    const std::string wanted = path.filename().string();
-    if (wanted.empty()) {
-        return std::nullopt;
-    }
-    const fs::path folder = path.parent_path();
-    std::error_code error;
-    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::optional<std::string> found;
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (sameIgnoringCase(name, wanted) && isRegularFile(entry.path()) &&
-            (!found || name < *found)) {
-            found = name;
-        }
-    }
-    if (!found) {
-        return std::nullopt;
-    }
-    return folder / *found;
+    return findIgnoringCase(path, isRegularFile);
 }
 
 fs::path pathForReplacing(const fs::path& path) {
@@ -193,6 +226,18 @@ std::optional<std::string> readExistingFile(const fs::path& path, std::size_t ma
         return std::nullopt;
     }
     return contents;
+}
+
+std::optional<fs::path> findOrMakeFolder(const fs::path& path) {
+    if (auto existing = findIgnoringCase(path, isFolder)) {
+        return existing;
+    }
+    std::error_code error;
+    fs::create_directory(path, error);
+    if (error || !isFolder(path)) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 }  // namespace corvan

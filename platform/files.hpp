@@ -21,6 +21,9 @@ std::optional<std::filesystem::path> writeTemporaryBeside(const std::filesystem:
 bool commitTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target);
 // Both steps. False (and target untouched) when the file could not be written.
 bool replaceFile(const std::filesystem::path& target, std::string_view contents);
+// A new file, written whole the same way, that never takes the name of a file already
+// there: false, and nothing written, when the name is taken or the file cannot be written.
+bool createNewFile(const std::filesystem::path& target, std::string_view contents);
 
 // A program killed between the two steps leaves its temporary file behind, hidden and named
 // ".<target>.tmp.<six letters or digits>". Whether a file name is such a leftover:
@@ -40,5 +43,10 @@ std::filesystem::path pathForReplacing(const std::filesystem::path& path);
 // file or it cannot be read.
 std::optional<std::string> readExistingFile(const std::filesystem::path& path,
                                             std::size_t maxBytes);
+
+// A folder found as files are above (exact name, else the first in name order matching
+// ignoring case), or made under the name given when there is none. Nothing when it can
+// neither be found nor made.
+std::optional<std::filesystem::path> findOrMakeFolder(const std::filesystem::path& path);
 
 }  // namespace corvan

@@ -11,6 +11,7 @@
 #include "display/sentence_page.hpp"
 #include "display/situ.hpp"
 #include "display/sky_plot_page.hpp"
+#include "display/snapshot_page.hpp"
 #include "gps/flight_display.hpp"
 #include "gps/flight_recorder.hpp"
 #include "gps/flight_replay.hpp"
@@ -74,6 +75,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     const DataPage& dataPage() const { return dataPage_; }
     FaaFilesPage& faaFilesPage() { return faaFilesPage_; }
     FlightPathTextPage& flightPathPage() { return flightPath_; }
+    const SnapshotPage& snapshotPage() const { return snapshot_; }
     SentenceParser& parser() { return parser_; }
     FlightRecorder& recorder() { return recorder_; }
     FlightReplay& replay() { return replay_; }
@@ -110,12 +112,12 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     FlightPathTextPage flightPath_;
     LinesTextPage<FileListPage> fileList_;
     LinesTextPage<SavedFilesPage> savedFiles_;
-    PlaceholderPage snapshot_{"SNAPSHOT"};
+    SnapshotPage snapshot_;
     AdaptationTextPage adaptation_;
 
     GpsViews gpsViews_{skyPlot_, sentences_};
     FlightRecorder recorder_{this};
-    SentenceParser parser_{{&situ_, &recorder_, nullptr, &gpsViews_, this}};
+    SentenceParser parser_{{&situ_, &recorder_, &snapshot_, &gpsViews_, this}};
     FlightReplay replay_{recorder_, &situ_, this};
 
     std::array<PageSlot, 17> pages_{};

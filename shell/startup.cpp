@@ -22,6 +22,7 @@ std::string hardwareName(const std::vector<std::string>& arguments) {
 void tidyAfterInterruption() {
     removeLeftoverTemporaries("config");
     removeLeftoverTemporaries("flight");
+    removeLeftoverTemporaries("snapshot");
     FlightRecorder::removeEmptyFlights("flight");
 }
 

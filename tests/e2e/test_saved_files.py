@@ -149,8 +149,7 @@ class KilledWhileWritingTest(unittest.TestCase):
 
     def test_every_file_is_old_or_new_and_complete_after_each_kill(self):
         done, problems = kill_during_file_writes.run(kills=25, seconds=120, seed=None,
-                                                     report=lambda _: None,
-                                                     cleanup_check=False)
+                                                     report=lambda _: None)
         self.assertEqual(problems, [])
         self.assertGreaterEqual(done, 5)
 

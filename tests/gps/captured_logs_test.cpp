@@ -8,16 +8,10 @@
 #include "gps/nmea_tokenizer.hpp"
 #include "gps/sentence_parser.hpp"
 #include "tests/gps/gps_test_links.hpp"
+#include "tests/support/shared_folder.hpp"
 
 namespace corvan {
 namespace {
-
-// The shared data beside the source tree; CORVAN_SHARED_DIR in the environment points
-// elsewhere (a worktree that is not beside it).
-std::filesystem::path sharedFolder() {
-    const char* set = std::getenv("CORVAN_SHARED_DIR");
-    return set != nullptr ? std::filesystem::path(set) : std::filesystem::path(CORVAN_SHARED_DIR);
-}
 
 // Status field of an RMC line, as the parser reads it.
 std::string rmcStatus(const std::string& line) {
@@ -59,7 +53,7 @@ LogResult replayLog(const std::filesystem::path& file, std::size_t cut) {
 }
 
 TEST(CapturedLogs, EveryLogParsesAndFixesComeOnlyFromStatusA) {
-    const std::filesystem::path logFolder = sharedFolder() / "testdata/nmea";
+    const std::filesystem::path logFolder = test::sharedFolder() / "testdata/nmea";
     if (!std::filesystem::is_directory(logFolder)) {
         GTEST_SKIP() << "no captured logs at " << logFolder << " (shared test data not present)";
     }

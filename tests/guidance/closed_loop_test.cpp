@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -235,30 +234,7 @@ TEST_P(ClosedLoopTest, LandsOnRunway24) {
     EXPECT_LE(farthest, 3.0) << "left the 3 NM circle round the field";
 }
 
-// Cases that do not land yet. The aircraft turns at most at the standard rate (a radius of
-// 0.42 NM at the climb speed) while the circuit's turns have a radius of 0.195 NM; where the
-// entry ends in a large turn near the final (P4 or P2 behind the aircraft) it overshoots, and
-// the 0.7 NM final is too short for it to settle within 0.05 NM and 10 degrees of the
-// centreline. They stay in the table, with the same assertions, until the guidance brings
-// them in.
-const std::set<std::string>& unsettled() {
-    static const std::set<std::string> names{
-        "ANY_left_0deg_5nm_wind",      "ANY_left_90deg_5nm_calm",    "ANY_left_90deg_5nm_wind",
-        "ANY_right_0deg_5nm_calm",     "ANY_right_0deg_5nm_wind",    "BASE_left_180deg_7nm_calm",
-        "BASE_left_180deg_7nm_wind",   "BASE_left_90deg_5nm_calm",   "BASE_left_90deg_5nm_wind",
-        "BASE_right_0deg_5nm_calm",    "BASE_right_0deg_5nm_wind",   "BASE_right_270deg_7nm_calm",
-        "BASE_right_270deg_7nm_wind",  "BASE_right_90deg_5nm_calm",  "BASE_right_90deg_5nm_wind",
-        "DIRECT_left_0deg_5nm_calm",   "DIRECT_left_0deg_5nm_wind",  "DIRECT_left_180deg_7nm_calm",
-        "DIRECT_left_180deg_7nm_wind", "DIRECT_right_0deg_5nm_calm", "DIRECT_right_0deg_5nm_wind",
-        "DOWN_left_0deg_5nm_calm",     "DOWN_left_0deg_5nm_wind",    "DOWN_left_90deg_5nm_calm",
-        "DOWN_left_90deg_5nm_wind",    "DOWN_right_0deg_5nm_calm",   "DOWN_right_0deg_5nm_wind",
-        "DOWN_right_90deg_5nm_calm",   "DOWN_right_90deg_5nm_wind",  "PATN_right_0deg_5nm_calm",
-        "PATN_right_0deg_5nm_wind",
-    };
-    return names;
-}
-
-std::vector<Case> cases(bool settled) {
+std::vector<Case> cases() {
     std::vector<Case> all;
     for (const PatternEntry entry :
          {PatternEntry::direct, PatternEntry::base, PatternEntry::downwind, PatternEntry::pattern,
@@ -266,10 +242,7 @@ std::vector<Case> cases(bool settled) {
         for (const bool right : {false, true}) {
             for (const double bearing : {0.0, 90.0, 180.0, 270.0}) {
                 for (const double wind : {0.0, 15.0}) {
-                    const Case c{entry, right, bearing, bearing < 100 ? 5.0 : 7.0, wind};
-                    if ((unsettled().count(caseName(c)) == 0) == settled) {
-                        all.push_back(c);
-                    }
+                    all.push_back(Case{entry, right, bearing, bearing < 100 ? 5.0 : 7.0, wind});
                 }
             }
         }
@@ -277,10 +250,7 @@ std::vector<Case> cases(bool settled) {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Khya24, ClosedLoopTest, ::testing::ValuesIn(cases(true)),
-                         [](const auto& test) { return caseName(test.param); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_Khya24Unsettled, ClosedLoopTest,
-                         ::testing::ValuesIn(cases(false)),
+INSTANTIATE_TEST_SUITE_P(Khya24, ClosedLoopTest, ::testing::ValuesIn(cases()),
                          [](const auto& test) { return caseName(test.param); });
 
 }  // namespace

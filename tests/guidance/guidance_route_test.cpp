@@ -87,6 +87,32 @@ TEST(GuidanceRoute, SteersBackOntoAStraightAtMostAQuarterCircle) {
     EXPECT_EQ(route.distanceText(), "2.0 NM");
 }
 
+// The guidance point climbs with the aircraft's progress along the straight: nothing while
+// the aircraft flies across it or has not reached it, or a descent would be asked for without
+// end while the aircraft comes in from the side.
+TEST(GuidanceRoute, GuidancePointClimbsOnlyWithProgressAlongTheStraight) {
+    GuidanceRoute route;
+    route.addPoint(at(0, 0), LegId::beginRoute, LegId::routePhase);
+    route.addPoint(at(0, 0, 80, 1000), -21, 0);
+    route.addPoint(at(4, 0, 80, 2000), -22, 0);
+    route.addPoint(at(8, 0, 80, 2000), -23, 0);
+    route.addPoint(at(8, 0), LegId::endRoute, LegId::routePhase);
+    struct Row {
+        double north, east;
+        double track;       // degrees
+        double climbPerNm;  // feet per NM flown
+    };
+    for (const Row r : {Row{2, 0, 0, 250}, Row{2, 0.1, 60, 125}, Row{2, -3, 90, 0},
+                        Row{2, 0, 180, 0}, Row{-1, 0, 0, 0}}) {
+        RoutePoint present = at(r.north, r.east);
+        present.course = angleFromReal(r.track * degree);
+        RouteEvaluation e;
+        ASSERT_TRUE(route.evaluate(present, e));
+        EXPECT_EQ(e.legId, -22);
+        EXPECT_NEAR(e.climbPerNm, r.climbPerNm, 1) << r.north << " " << r.east << " " << r.track;
+    }
+}
+
 // A right turn at the second point: approaching it shows the turn; on the arc it is reached.
 TEST(GuidanceRoute, TurnIsReachedOnItsArc) {
     GuidanceRoute route;

@@ -13,19 +13,12 @@
 #include "navdb/messages.hpp"
 #include "platform/host.hpp"
 #include "tests/support/fake_host.hpp"
+#include "tests/support/shared_folder.hpp"
 
 namespace corvan::test {
 
 inline std::filesystem::path fixtureFolder() {
     return std::filesystem::path(CORVAN_SOURCE_DIR) / "tests/navdb/fixtures";
-}
-
-// The shared data folder; CORVAN_SHARED_DIR in the environment overrides the built-in one.
-inline std::filesystem::path sharedFolder() {
-    if (const char* dir = std::getenv("CORVAN_SHARED_DIR"); dir != nullptr && *dir != '\0') {
-        return dir;
-    }
-    return CORVAN_SHARED_DIR;
 }
 
 // Installs a fake host and records database exits instead of ending the test program.

@@ -120,6 +120,27 @@ TEST_F(Files, ReadingAnExistingFileIsBounded) {
     EXPECT_FALSE(readExistingFile(folder / "other.flt", 100));
 }
 
+TEST_F(Files, ANewFileNeverTakesTheNameOfOneThere) {
+    EXPECT_TRUE(createNewFile(folder / "SNP00000.TXT", "first\n"));
+    EXPECT_EQ(read(folder / "SNP00000.TXT"), "first\n");
+    EXPECT_FALSE(createNewFile(folder / "SNP00000.TXT", "second\n"));
+    EXPECT_EQ(read(folder / "SNP00000.TXT"), "first\n");
+    EXPECT_FALSE(createNewFile(folder / "missing" / "SNP00000.TXT", "text"));
+    // No temporary file is left behind either way.
+    EXPECT_EQ(names(), std::vector<std::string>{"SNP00000.TXT"});
+}
+
+TEST_F(Files, AFolderIsFoundWhateverItsCaseOrMade) {
+    fs::create_directory(folder / "Snapshot");
+    EXPECT_EQ(findOrMakeFolder(folder / "snapshot"), folder / "Snapshot");
+    EXPECT_EQ(findOrMakeFolder(folder / "flight"), folder / "flight");
+    EXPECT_TRUE(fs::is_directory(folder / "flight"));
+    write(folder / "config", "a file, not a folder");
+    EXPECT_FALSE(findOrMakeFolder(folder / "config"));
+    EXPECT_FALSE(findOrMakeFolder(folder / "no" / "such"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Snapshot", "config", "flight"}));
+}
+
 // Files under /proc report a length of 0 and hold more; a growing file holds more than it
 // reported a moment before. Reading goes to the end or the limit, never past the buffer.
 TEST_F(Files, ReadingGoesByWhatTheFileHoldsNotByItsReportedLength) {

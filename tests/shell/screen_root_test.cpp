@@ -161,6 +161,24 @@ TEST_F(ScreenRootTest, BrightnessKnobStepsAndItsEnd) {
     theAdaptation() = Adaptation{};
 }
 
+TEST_F(ScreenRootTest, TheSnapshotPageTakesTheParsersFixesWhileItIsUp) {
+    const auto differentialFix = [this] {
+        validFix();
+        root.parser().parse("$GPGGA,101530,4139.800,N,07016.800,W,2,08,0.9,10.0,M,,,,*");
+    };
+    const RunningStatistic& samples = root.snapshotPage().survey().latitude();
+    differentialFix();
+    EXPECT_EQ(samples.count(), 0);
+    root.dispatch(command::snapshot, 0);  // STATISTICS, through the RNAV page
+    ASSERT_EQ(root.activePage(), PageId::snapshot);
+    differentialFix();
+    EXPECT_EQ(samples.count(), 1);
+    EXPECT_NEAR(samples.mean(), 41.66333, 0.00001);
+    root.dispatch(command::nav, 0);
+    differentialFix();
+    EXPECT_EQ(samples.count(), 1);
+}
+
 }  // namespace
 }  // namespace corvan
 

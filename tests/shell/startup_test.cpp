@@ -42,6 +42,7 @@ TEST(TidyAfterInterruption, RemovesOnlyLeftoversOfTheProgram) {
     fs::current_path(folder);
     fs::create_directories("config");
     fs::create_directories("flight");
+    fs::create_directories("snapshot");
     const auto write = [](const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     };
@@ -51,6 +52,9 @@ TEST(TidyAfterInterruption, RemovesOnlyLeftoversOfTheProgram) {
     ASSERT_TRUE(temporary);
     const auto flightTemporary = writeTemporaryBeside("flight/locks.dat", "new");
     ASSERT_TRUE(flightTemporary);
+    // A snapshot report killed before it got its name.
+    ASSERT_TRUE(writeTemporaryBeside("snapshot/SNP00002.TXT", "Location"));
+    write("snapshot/SNP00001.TXT", "Location");
     write("config/.profile", "not ours");
     write("config/.form1.dat.tmp.ab", "not ours: too short");
     write("config/form1.dat.tmp.abcdef", "not ours: not hidden");
@@ -66,6 +70,7 @@ TEST(TidyAfterInterruption, RemovesOnlyLeftoversOfTheProgram) {
               (std::set<std::string>{"form1.dat", ".profile", ".form1.dat.tmp.ab",
                                      "form1.dat.tmp.abcdef"}));
     EXPECT_EQ(namesIn("flight"), (std::set<std::string>{"flt00004.flt", "notes.txt", "empty.flt"}));
+    EXPECT_EQ(namesIn("snapshot"), std::set<std::string>{"SNP00001.TXT"});
     fs::current_path(previous);
     fs::remove_all(folder);
 }

@@ -91,6 +91,7 @@ bool parseGuidanceLine(const std::string& line, FollowedCues& cues, std::string&
 bool followGuidance(const FollowSettings& s, int fd, std::string& error) {
     CueFollower plane(s.latitude, s.longitude, s.altitude, s.heading, s.speed);
     plane.setWind(s.windFrom, s.windKnots);
+    plane.setBankLimit(s.bank);
     FlightSettings settings;
     auto next = std::chrono::steady_clock::now();
     int unanswered = 0;

@@ -19,10 +19,11 @@ struct FollowSettings {
     double speed = 100;  // knots
     double windFrom = 0;
     double windKnots = 0;
-    int seconds = 1800;       // how long to fly
-    double stdClimb = 500;    // feet per minute of a standard climb
-    double secondLength = 1;  // real seconds for a second of flight
-    int patience = 30;        // seconds without an answer before giving up (while Corvan starts)
+    double bank = CueFollower::patternBank;  // degrees, the steepest the pilot flies
+    int seconds = 1800;                      // how long to fly
+    double stdClimb = 500;                   // feet per minute of a standard climb
+    double secondLength = 1;                 // real seconds for a second of flight
+    int patience = 30;  // seconds without an answer before giving up (while Corvan starts)
 };
 
 // Flies the aircraft once a second on the cues Corvan reports and writes its sentences to

@@ -43,6 +43,8 @@ options:
                   where the followed flight starts (default 41.60,-70.28,1500,0,100)
   --wind FROM,KNOTS
                   a steady wind for the followed flight
+  --bank DEGREES  the steepest bank the followed flight's pilot flies (default 30, as in
+                  a traffic pattern; 15 is about a standard-rate turn en route)
   --seconds N     how long the followed flight lasts (default 1800)
   --pace S        real seconds for each second of the followed flight (default 1)
   -h, --help      this text
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
             if (std::sscanf(args[++i].c_str(), "%lf,%lf", &follow.windFrom, &follow.windKnots) !=
                 2) {
                 return fail("--wind wants FROM,KNOTS");
+            }
+        } else if (arg == "--bank" && hasValue) {
+            follow.bank = std::atof(args[++i].c_str());
+            if (!(follow.bank >= 5 && follow.bank <= 60)) {
+                return fail("--bank wants DEGREES from 5 to 60");
             }
         } else if (arg == "--pace" && hasValue) {
             follow.secondLength = std::atof(args[++i].c_str());
