@@ -334,9 +334,13 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     out.steeringCourse = angleOf(bestCourse) + angleFromReal(correction * 2147483646.0);
     out.crossTrack = bestCross;
     out.distanceToGo = bestToGo;
-    out.approaching = bestJunction;
-    const Leg& on = legs_[static_cast<size_t>(bestLeg)];
-    if (bestJunction) {
+    // The last waypoint has no turn of its own: it is reached once the aircraft has passed
+    // the end of the straight into it.
+    const bool lastReached =
+        bestJunction && bestAlong > bestLength && static_cast<size_t>(bestLeg) + 2 == n;
+    out.approaching = bestJunction && !lastReached;
+    const Leg& on = lastReached ? legs_.back() : legs_[static_cast<size_t>(bestLeg)];
+    if (out.approaching) {
         const Leg& next = legs_[static_cast<size_t>(bestLeg) + 1];
         out.legId = next.id;
         out.legPhase = next.phase;
