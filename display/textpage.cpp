@@ -108,4 +108,11 @@ void Textpage::showlines() {
     }
 }
 
+void Textpage::marknote(int index, int start, int end) {
+    const int k = index - first_;
+    if (k >= 0 && k < lineCount && lineTable_[static_cast<std::size_t>(k)] != nullptr) {
+        lineTable_[static_cast<std::size_t>(k)]->setmark(start, end);
+    }
+}
+
 }  // namespace corvan

@@ -31,6 +31,8 @@ class Textpage : public Item {
     void scroll(int delta);
     // Redraws the ten lines with the selected note near the middle.
     void showlines();
+    // Lets characters start .. end - 1 of a shown note stand out (the field being edited).
+    void marknote(int index, int start, int end);
 
     int selected() const { return selected_; }
     void setSelected(int index) { selected_ = index; }

@@ -280,7 +280,6 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     double bestToGo = 0;
     double bestFraction = 0;
     double bestLength = 0;
-    bool bestBeyond = false;  // past the end of the straight
     double bestAlong = 0;
     const size_t n = legs_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -300,7 +299,6 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestToGo = (std::fabs(leg.arcSweep) - into) * leg.radius;
                 bestFraction = 0;
                 bestLength = 0;
-                bestBeyond = false;
             }
         }
         if (i + 1 < n && (leg.phase == phase_ || legs_[i + 1].phase == phase_)) {
@@ -328,7 +326,6 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
                 bestToGo = std::max(0.0, len - along);
                 bestFraction = len > tiny ? std::clamp(along / len, 0.0, 1.0) : 1.0;
                 bestLength = len;
-                bestBeyond = along > len;
                 bestAlong = along;
             }
         }
@@ -337,21 +334,13 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     out.steeringCourse = angleOf(bestCourse) + angleFromReal(correction * 2147483646.0);
     out.crossTrack = bestCross;
     out.distanceToGo = bestToGo;
-    const Leg& on = legs_[static_cast<size_t>(bestLeg)];
-    // Past the end of the last straight the route's last waypoint is reached: a pattern
-    // that ends there learns it.
-    const bool pastTheEnd = bestJunction && bestBeyond && static_cast<size_t>(bestLeg) + 2 == n;
-    out.approaching = bestJunction && !pastTheEnd;
-    if (pastTheEnd) {
-        const Leg& last = legs_.back();
-        out.legId = last.id;
-        out.legPhase = last.phase;
-        out.flags = 0;
-        out.altitude = last.altitude;
-        out.speed = last.speed;
-        out.climbPerNm = 0;
-        distanceText_.clear();
-    } else if (bestJunction) {
+    // The last waypoint has no turn of its own: it is reached once the aircraft has passed
+    // the end of the straight into it.
+    const bool lastReached =
+        bestJunction && bestAlong > bestLength && static_cast<size_t>(bestLeg) + 2 == n;
+    out.approaching = bestJunction && !lastReached;
+    const Leg& on = lastReached ? legs_.back() : legs_[static_cast<size_t>(bestLeg)];
+    if (out.approaching) {
         const Leg& next = legs_[static_cast<size_t>(bestLeg) + 1];
         out.legId = next.id;
         out.legPhase = next.phase;

@@ -81,6 +81,7 @@ ScreenRoot::ScreenRoot() {
     faaFilesPage_.headers = [this] { return navPage_.headerLines(); };
     setPathSource(&path_);
     flightDirector().setTrafficPatternNamer(&trafficPattern());
+    linkFlightPath();
     pathPanic_.logic().airport = [this]() -> const Airport* {
         NavLine* line = navPage_.current();
         return line != nullptr && line->kind() == kindApt && line->held() != nullptr
@@ -99,6 +100,29 @@ ScreenRoot::~ScreenRoot() {
     setPathSource(nullptr);
     flightDirector().setPatternNamer(nullptr);
     flightDirector().stop(true);
+    // The flight path page outlives the databases it holds records of.
+    flightDirector().setFlightPath(nullptr);
+    flightPath_.logic().detach();
+}
+
+void ScreenRoot::linkFlightPath() {
+    FlightPathPage& path = flightPath_.logic();
+    path.setDatabases({&navPage_.database(kindApt), &navPage_.database(kindVor),
+                       &navPage_.database(kindNdb), &navPage_.database(kindFix),
+                       &navPage_.database(kindIls)});
+    path.currentAid = [this] {
+        NavLine* line = navPage_.current();
+        return line != nullptr ? std::pair<int, NavRecord*>(line->kind(), line->held())
+                               : std::pair<int, NavRecord*>(0, nullptr);
+    };
+    path.variation = [this] { return navPage_.variationfor(); };
+    navPage_.links.pathPoint = [this](NavRecord* record) {
+        // A learned airport comes from the airport database; a marked point from the line.
+        NavLine* line = navPage_.current();
+        const int kind = line != nullptr && line->held() == record ? line->kind() : kindApt;
+        flightPath_.logic().lockToggle(kind, record, (record->flags & kImportBit1) != 0);
+    };
+    flightDirector().setFlightPath(&path);
 }
 
 int ScreenRoot::createx() {
@@ -134,6 +158,14 @@ int ScreenRoot::createx() {
 
     navPage_.load();
     situ_.refreshTexts();
+    // The path's first leg starts where the aircraft is; before the first fix, that is the
+    // position the RNAV page kept.
+    GeoPoint here = situ_.currentPosition();
+    if (here.lat == 0 && here.lon == 0) {
+        here = navPage_.position();
+    }
+    flightPath_.logic().start(here);
+    flightPath_.refresh();
     // The select knob back and forth settles the RNAV page's selection.
     dispatch(command::selectKnob, -1);
     dispatch(command::selectKnob, -1);

@@ -23,6 +23,7 @@
 #include "shell/adaptation_text_page.hpp"
 #include "shell/data_page.hpp"
 #include "shell/faa_files_page.hpp"
+#include "shell/flight_path_text_page.hpp"
 #include "shell/goto_menu.hpp"
 #include "shell/intro_page.hpp"
 #include "shell/lines_text_page.hpp"
@@ -74,6 +75,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     DataPage& dataPage() { return dataPage_; }
     const DataPage& dataPage() const { return dataPage_; }
     FaaFilesPage& faaFilesPage() { return faaFilesPage_; }
+    FlightPathTextPage& flightPathPage() { return flightPath_; }
     const SnapshotPage& snapshotPage() const { return snapshot_; }
     SentenceParser& parser() { return parser_; }
     FlightRecorder& recorder() { return recorder_; }
@@ -93,6 +95,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     void pressNav() override { dispatch(0, 0); }
 
     PageSlot& slot(PageId page) { return pages_[static_cast<std::size_t>(page)]; }
+    void linkFlightPath();
 
     // The pages and views, in the order the program builds them.
     IntroPage intro_;
@@ -107,7 +110,7 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     FlightDirectorPath path_;
     GotoMenu gotoMenu_;
     DataPage dataPage_;
-    PlaceholderPage flightPath_{"FLIGHT PATH"};
+    FlightPathTextPage flightPath_;
     LinesTextPage<FileListPage> fileList_;
     LinesTextPage<SavedFilesPage> savedFiles_;
     SnapshotPage snapshot_;
