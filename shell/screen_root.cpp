@@ -107,6 +107,12 @@ ScreenRoot::~ScreenRoot() {
 
 void ScreenRoot::linkFlightPath() {
     FlightPathPage& path = flightPath_.logic();
+    path.patternPoint = [](const GeoPoint& point) { patternSetup().setPoint(point); };
+    path.pattern.start = [] { patternSetup().startCurrent(); };
+    path.pattern.name = [] {
+        const Pattern* chosen = patternSetup().current();
+        return chosen != nullptr ? chosen->name() : std::string();
+    };
     path.setDatabases({&navPage_.database(kindApt), &navPage_.database(kindVor),
                        &navPage_.database(kindNdb), &navPage_.database(kindFix),
                        &navPage_.database(kindIls)});
