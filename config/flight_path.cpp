@@ -147,7 +147,7 @@ bool FlightPath::write(const std::filesystem::path& file) const {
     std::string text;
     for (const Waypoint& w : nodes_) {
         if (w.record() != nullptr) {
-            text += navaid::writeselection(w.record(), w.kind, w.altitude);
+            text += navaid::writeselection(w.record(), w.kind, static_cast<double>(w.altitude));
             text += '\n';
         }
     }

@@ -407,7 +407,7 @@ void FlightPathPage::startGuidance() {
     route_.setPhase(0);
     RoutePoint first;
     first.position = path_.at(0).legEnd;
-    first.altitude = path_.at(0).altitude;
+    first.altitude = static_cast<double>(path_.at(0).altitude);
     first.speed = speed;
     route_.addPoint(first, LegId::beginRoute, LegId::routePhase);
     route_.addPoint(director_.present(), firstWaypointId, 0);
@@ -415,7 +415,7 @@ void FlightPathPage::startGuidance() {
         const Waypoint& w = path_.at(n - 1);
         RoutePoint p;
         p.position = w.legEnd;
-        p.altitude = w.altitude;
+        p.altitude = static_cast<double>(w.altitude);
         p.speed = speed;
         p.course = w.legCourse;
         route_.addPoint(p, n, 0);

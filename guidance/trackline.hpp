@@ -59,7 +59,6 @@ class Trackline : public Pattern {
     const TracklinePath& path_;
     GuidanceRoute& route_;
     int firstWaypoint_ = 0;  // the path waypoint of leg id -22
-    int lastWaypoint_ = -1;  // found by the length text
     int lastLegId_ = 0;
 };
 

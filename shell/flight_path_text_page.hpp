@@ -13,8 +13,8 @@ class FlightPathTextPage : public Textpage, public PageHandler {
     explicit FlightPathTextPage(FlightPathPage& logic = flightPathPage()) : logic_(logic) {}
 
     void handle(PanelCommand& command, PageId& page) override;
-    // Draws what the logic shows now.
-    void refresh();
+    // Draws what the logic shows now; also what a redraw of the whole tree calls.
+    void refresh() override;
     FlightPathPage& logic() { return logic_; }
 
   private:
