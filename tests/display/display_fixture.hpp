@@ -8,6 +8,7 @@
 #include "display/glyph_strips.hpp"
 #include "display/glyph_table.hpp"
 #include "display/panel_palette.hpp"
+#include "platform/bitmap.hpp"
 #include "platform/host.hpp"
 #include "tests/support/fake_host.hpp"
 #include "tests/support/golden.hpp"
@@ -40,5 +41,16 @@ class DisplayTest : public testing::Test {
     Adaptation saved_;
     Host* previousHost_ = nullptr;
 };
+
+// How many pixels of the bitmap have the colour.
+inline int countPixels(const Bitmap& bitmap, Colour colour) {
+    int n = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            n += bitmap.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
 
 }  // namespace corvan::test

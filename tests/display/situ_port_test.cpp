@@ -9,15 +9,7 @@ namespace {
 
 using test::SituTest;
 
-int count(const Bitmap& b, Colour c) {
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            n += b.pixel(x, y) == c ? 1 : 0;
-        }
-    }
-    return n;
-}
+using test::countPixels;
 
 TEST(SituPortSpeeds, FullSpeedPutsNeverExceedAtEightyFivePercent) {
     Adaptation saved = theAdaptation();
@@ -47,27 +39,27 @@ class SituPortTest : public SituTest {
 };
 
 TEST_F(SituPortTest, NoWindArrowWhenTooWeakOrBeyondTheRim) {
-    const int ladderOnly = count(drawn(), windColour);  // the climb ladder shares the pen
+    const int ladderOnly = countPixels(drawn(), windColour);  // the climb ladder shares the pen
     situ.wind().mode = SituWind::manual;
     situ.wind().vector.dist = 0.1f;
-    EXPECT_EQ(count(drawn(), windColour), ladderOnly);
+    EXPECT_EQ(countPixels(drawn(), windColour), ladderOnly);
     situ.wind().vector.dist = 200.0f;  // above full speed, 192.94
-    EXPECT_EQ(count(drawn(), windColour), ladderOnly);
+    EXPECT_EQ(countPixels(drawn(), windColour), ladderOnly);
     situ.wind().vector.dist = 40.0f;
-    EXPECT_GT(count(drawn(), windColour), ladderOnly + 20);
+    EXPECT_GT(countPixels(drawn(), windColour), ladderOnly + 20);
     situ.wind().mode = SituWind::none;
-    EXPECT_EQ(count(drawn(), windColour), ladderOnly);
+    EXPECT_EQ(countPixels(drawn(), windColour), ladderOnly);
 }
 
 TEST_F(SituPortTest, PresentSpeedCircleOnlyWithinTheRim) {
     SituTest::fly(100, 42, 71, 0, 0, 3000);
     SituTest::fly(101, 42, 71, 150, 0, 3000);
     ticks(10);
-    EXPECT_GT(count(drawn(), speedColour), 100);
+    EXPECT_GT(countPixels(drawn(), speedColour), 100);
     SituTest::fly(102, 42, 71, 260, 0, 3000);  // a fraction above 1
     ticks(10);
     EXPECT_GT(situ.estimates().speedFraction.value, 1);
-    EXPECT_EQ(count(drawn(), speedColour), 0);
+    EXPECT_EQ(countPixels(drawn(), speedColour), 0);
 }
 
 TEST_F(SituPortTest, SymbolOffsetStopsAtAQuarter) {
@@ -109,7 +101,7 @@ TEST_F(SkyViewTest, EmptySlotsShowTheBareSky) {
     sky.setSatellites(&table);
     sky.render(0);
     const Bitmap& b = *sky.surface();
-    EXPECT_EQ(count(b, rgb(0, 235, 0)) + count(b, rgb(235, 0, 0)), 0);
+    EXPECT_EQ(countPixels(b, rgb(0, 235, 0)) + countPixels(b, rgb(235, 0, 0)), 0);
     EXPECT_EQ(b.pixel(101, 101), theAdaptation().col_sky);
 }
 

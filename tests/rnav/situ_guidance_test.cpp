@@ -26,15 +26,7 @@ constexpr Colour pathColour = rgb(3, 250, 4);
 constexpr Colour dirbugColour = rgb(250, 120, 5);
 constexpr Colour aimColour = rgb(6, 7, 250);
 
-int count(const Bitmap& b, Colour c) {
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            n += b.pixel(x, y) == c ? 1 : 0;
-        }
-    }
-    return n;
-}
+using test::countPixels;
 
 class SituGuidanceTest : public test::DisplayTest {
   protected:
@@ -121,9 +113,9 @@ TEST_F(SituGuidanceTest, DownwindWithRouteBugAndAim) {
     }
     ASSERT_TRUE(downwind) << director.announced();
     const Bitmap& port = *situ.port().surface();
-    EXPECT_GT(count(port, pathColour), 100);
-    EXPECT_GT(count(port, dirbugColour), 20);
-    EXPECT_GT(count(port, aimColour), 20);
+    EXPECT_GT(countPixels(port, pathColour), 100);
+    EXPECT_GT(countPixels(port, dirbugColour), 20);
+    EXPECT_GT(countPixels(port, aimColour), 20);
     EXPECT_EQ(situ.text(SituElement::sourceLine).text().substr(0, 6), " LAND ");
     if (const char* folder = std::getenv("CORVAN_SHOT_DIR")) {
         test::writePng(host.screen(), std::string(folder) + "/situ-downwind.png");

@@ -18,15 +18,7 @@ namespace {
 constexpr Colour vorColour = rgb(250, 1, 250);
 constexpr Colour runwayColour = rgb(2, 3, 4);
 
-int count(const Bitmap& b, Colour c) {
-    int n = 0;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            n += b.pixel(x, y) == c ? 1 : 0;
-        }
-    }
-    return n;
-}
+using test::countPixels;
 
 class SituNavigationTest : public test::DisplayTest {
   protected:
@@ -93,7 +85,7 @@ TEST_F(SituNavigationTest, VorNeedleAndMagneticHeadings) {
     ASSERT_EQ(page->obsmode(0), obsOn);
     fly(8, 41.55, 70.40, 30, 2500);
     EXPECT_STREQ(page->shownSlot(0).held()->ident, "HYA");
-    EXPECT_GT(count(*situ.port().surface(), vorColour), 50);
+    EXPECT_GT(countPixels(*situ.port().surface(), vorColour), 50);
     // The receiver's 16 degrees west turn the track 030 into 046 magnetic.
     EXPECT_EQ(situ.text(SituElement::track).text(), "046`");
     keepPicture("situ_vor.png");
@@ -101,7 +93,7 @@ TEST_F(SituNavigationTest, VorNeedleAndMagneticHeadings) {
 
 TEST_F(SituNavigationTest, NoNeedleWhileTheObsIsOff) {
     fly(8, 41.55, 70.40, 30, 2500);
-    EXPECT_EQ(count(*situ.port().surface(), vorColour), 0);
+    EXPECT_EQ(countPixels(*situ.port().surface(), vorColour), 0);
 }
 
 TEST_F(SituNavigationTest, RunwayOutlinesOfTheAirportLine) {
@@ -111,7 +103,7 @@ TEST_F(SituNavigationTest, RunwayOutlinesOfTheAirportLine) {
     command(command::knob4, 1);
     fly(6, 41.66, 70.30, 60, 600);
     EXPECT_STREQ(page->shownSlot(0).held()->ident, "*-KHYA");
-    EXPECT_GT(count(*situ.port().surface(), runwayColour), 20);
+    EXPECT_GT(countPixels(*situ.port().surface(), runwayColour), 20);
     keepPicture("situ_runways.png");
 }
 
