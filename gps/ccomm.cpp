@@ -253,9 +253,11 @@ bool CComm::startReader() {
 
 void CComm::stopReader() {
     if (reader_.joinable()) {
+        stopping_.store(true, std::memory_order_release);
         stop_.raise();
         reader_.join();
         stop_.clear();
+        stopping_.store(false, std::memory_order_release);
     }
 }
 
@@ -269,6 +271,9 @@ int CComm::read(void* buffer, int count) {
     }
     if (!open_.load(std::memory_order_acquire) || !device_->isOpen()) {
         fail(commCode::invalidHandle);
+        return -1;
+    }
+    if (stopping_.load(std::memory_order_acquire)) {
         return -1;
     }
     long got = device_->readSome(buffer, static_cast<std::size_t>(count));

@@ -160,6 +160,9 @@ class CComm {
     std::mutex deviceMutex_;    // the device's settings and writes against a reconnect
     LineCounts clearedCounts_;  // line counts at the last clearErrors()
     WakeSignal stop_;           // raised while close() wants the reader thread to end
+    // Set with stop_: a sink that reads while bytes keep coming would never come back to
+    // the wait that sees stop_, so its reads end instead.
+    std::atomic<bool> stopping_{false};
     std::thread reader_;
 };
 
