@@ -61,8 +61,27 @@ void PatternSetup::choose(int index) {
     redraw();
 }
 
+const Pattern& PatternSetup::shownPattern() const {
+    return current_ != nullptr ? *current_ : *patterns_[holding];
+}
+
+bool PatternSetup::highlighted(int line) const {
+    switch (line) {
+        case 0:
+            return true;
+        case 2:
+        case 3:
+            return fieldGroup_ == 1;
+        case 1:
+        case 4:
+            return fieldGroup_ == 0;
+        default:
+            return false;
+    }
+}
+
 void PatternSetup::redraw() {
-    Pattern* p = current_ != nullptr ? current_ : patterns_[holding].get();
+    const Pattern* p = &shownPattern();
     shown_.title = formatText("%s PATTERN", p->name().c_str());
     shown_.lines = {
         formatText("   ALT: %4.0f FT", context_.altitude),
