@@ -115,5 +115,33 @@ TEST_F(PatternSetupTextPageTest, TheDirectionTurnsThePicture) {
     EXPECT_FALSE(*page.picture().surface() == before);
 }
 
+// The small font's page is lower: the picture shrinks with it and draws at half the scale.
+TEST(PatternSetupTextPageSmallFont, ThePictureFitsAtHalfTheScale) {
+    const Adaptation saved = theAdaptation();
+    test::FakeHost host;
+    setCurrentHost(&host);
+    theAdaptation().cxa = 6;
+    theAdaptation().cya = 8;
+    theAdaptation().fontdata = std::string(CORVAN_SOURCE_DIR) + "/resources/fonts/ft6_8.bmp";
+    forgetLoadedFont();
+    {
+        Item root;
+        SetupPage page;
+        ASSERT_EQ(root.create(1, 0, 0, 480, 640, nullptr), 1);
+        ASSERT_EQ(page.create(2, 0, 525, 470, 8 * 9 + 33, &root), 1);
+        PanelCommand goTo{command::goTo, 0};
+        PageId active = PageId::patternSetup;
+        page.handle(goTo, active);
+        const PatternPicture& p = page.picture();
+        EXPECT_LE(p.y() + p.logicalHeight(), page.logicalHeight() - 2 * page.border());
+        EXPECT_LE(pictogram::reach * 0.03 * PatternPicture::pixelsPerUnit, p.logicalWidth() / 2.0);
+        ASSERT_FALSE(p.points().empty());
+        EXPECT_DOUBLE_EQ(p.points()[1].y, 0.03 * pictogram::racetrack()[1].y);
+    }
+    setCurrentHost(nullptr);
+    theAdaptation() = saved;
+    forgetLoadedFont();
+}
+
 }  // namespace
 }  // namespace corvan
