@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guidance/pictograms.hpp"
 #include "guidance/route_point.hpp"
 #include "tests/display/display_fixture.hpp"
 
@@ -96,6 +97,29 @@ TEST_F(PatternPictureTest, FollowsTheDirectionAtEveryDraw) {
     pattern.direction = kQuarterCircle;
     EXPECT_NE(drawn().pixel(60, 30), ink);
     EXPECT_EQ(drawn().pixel(70, 40), ink);
+}
+
+// Every pattern's pictogram as the setup page draws it, a row of four and a row of three
+// turned by 30 degrees: the shapes a pilot tells apart at a glance.
+TEST_F(PatternPictureTest, EveryPatternAtAGlance) {
+    theAdaptation().portrait = 1;
+    ASSERT_EQ(root.create(0, 0, 0, 640, 320, nullptr), 1);
+    const std::vector<PictogramStep>* drawings[] = {
+        &pictogram::racetrack(),     &pictogram::ilsApproach(), &pictogram::creepingLine(),
+        &pictogram::parallelTrack(), &pictogram::sector(),      &pictogram::expandingSquare(),
+        &pictogram::trackline()};
+    PatternContext upright;
+    PatternContext turned;
+    turned.direction = angleFromReal(30 * kGuidanceUnitsPerDegree);
+    PatternPicture pictures[7];
+    for (int i = 0; i < 7; ++i) {
+        PatternPicture& p = pictures[i];
+        ASSERT_EQ(p.create(0, 160 * (i % 4), 160 * (i / 4), 160, 160, &root), 1);
+        p.setPicture(i < 4 ? &upright : &turned, *drawings[i], 0.06);
+        p.Show(1, 0);
+        p.refresh();
+    }
+    test::compareWithGolden(host.screen(), "tests/display/golden", "pattern_pictograms");
 }
 
 }  // namespace
