@@ -4,6 +4,7 @@
 
 #include "config/adaptation.hpp"
 #include "config/file_kind.hpp"
+#include "config/flight_path_patterns.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 #include "platform/host.hpp"
@@ -107,12 +108,7 @@ ScreenRoot::~ScreenRoot() {
 
 void ScreenRoot::linkFlightPath() {
     FlightPathPage& path = flightPath_.logic();
-    path.patternPoint = [](const GeoPoint& point) { patternSetup().setPoint(point); };
-    path.pattern.start = [] { patternSetup().startCurrent(); };
-    path.pattern.name = [] {
-        const Pattern* chosen = patternSetup().current();
-        return chosen != nullptr ? chosen->name() : std::string();
-    };
+    connectPatterns(path, patternSetup_.logic());
     path.setDatabases({&navPage_.database(kindApt), &navPage_.database(kindVor),
                        &navPage_.database(kindNdb), &navPage_.database(kindFix),
                        &navPage_.database(kindIls)});
