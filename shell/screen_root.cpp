@@ -59,7 +59,7 @@ ScreenRoot::ScreenRoot() {
         }
         navPage_.gotopoint();
     };
-    gotoMenu_.pointToPattern = [this](bool) { navPage_.gotoderived(); };
+    gotoMenu_.pointToPattern = [this](bool withHeight) { navPage_.gotoderived(withHeight); };
     navPage_.links.goDirect = [](const GeoPoint& point) { patternSetup().startDirect(point); };
     navPage_.links.patternPoint = [](const GeoPoint& point) { patternSetup().setPoint(point); };
     navPage_.links.startIlsApproach = [](const GeoPoint& point, Angle course, int elevation,
@@ -69,6 +69,11 @@ ScreenRoot::ScreenRoot() {
     flightDirector().setPatternNamer(&patternSetup_.logic());
     options_.saveSelections = [this] { navPage_.save(); };
     navPage_.links.showRange = [this](int range) { situ_.showRange(range); };
+    // The selected height goes on at the altitude the aircraft flies (the variation comes to
+    // the display with every fix anyway).
+    navPage_.links.situResume = [this](double altitudeFeet, double) {
+        situ_.setHeight(true, altitudeFeet);
+    };
     navPage_.links.situCommand = [this](PanelCommand& command) {
         PageId page = PageId::situ;
         situ_.handle(command, page);
