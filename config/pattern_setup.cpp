@@ -191,6 +191,7 @@ void PatternSetup::handle(PanelCommand& command, PageId& page) {
             break;
         case command::idPanic:
             page = PageId::intro;
+            firstGoto_ = true;  // or the GOTO that brings the page back would start a pattern
             return;
         case command::selectKnob: {
             int next = std::clamp(index_ + v, 1, patternCount - 1);

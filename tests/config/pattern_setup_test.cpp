@@ -178,5 +178,43 @@ TEST_F(PatternSetupTest, StartingPutsThePresentPositionOnTheUnannouncedLeg) {
     EXPECT_EQ(director_.announced(), "HD ENTRY");
 }
 
+// Every way off the page makes the next GOTO open it again instead of starting the pattern.
+TEST_F(PatternSetupTest, CommandsThatLeaveOrStay) {
+    struct Row {
+        int code;
+        PageId page;
+    };
+    for (const Row r :
+         {Row{command::nav, PageId::rnav}, Row{command::idPanic, PageId::intro},
+          Row{command::navData, PageId::rnav}, Row{command::navId, PageId::rnav},
+          Row{command::snapshot, PageId::rnav}, Row{command::data, PageId::rnav},
+          Row{command::panic, PageId::patternSetup}, Row{command::id, PageId::patternSetup},
+          Row{command::rnav, PageId::patternSetup}}) {
+        route_.clear();
+        send(command::goTo, 0);
+        EXPECT_EQ(send(r.code), r.page) << r.code;
+        if (r.page != PageId::patternSetup) {
+            EXPECT_EQ(send(command::goTo, 0), PageId::patternSetup) << r.code;
+            EXPECT_FALSE(route_.ended()) << r.code << ": started instead of shown";
+        }
+        send(command::nav);
+    }
+}
+
+TEST_F(PatternSetupTest, ResetChordTakesThePresentPositionTrackAndClimbSpeed) {
+    RoutePoint present;
+    present.position = pointFromDegrees(41.5, -70.3);
+    present.course = 0x40000000u;
+    route_.setPresent(present);
+    director_.cycleUpdate(present.position, 1000, present.course, 90, 0, 0.1);
+    send(command::goTo, 0);
+    send(command::knob4, 5);  // faster
+    send(command::idRnav);
+    EXPECT_EQ(setup_.context().point, present.position);
+    EXPECT_EQ(setup_.context().direction, present.course);
+    EXPECT_EQ(setup_.shown().lines[3], " SPEED:   95 KTS");
+    EXPECT_EQ(setup_.shown().lines[2], "   DIR:  090`T W");
+}
+
 }  // namespace
 }  // namespace corvan
