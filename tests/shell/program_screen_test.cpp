@@ -109,6 +109,16 @@ TEST_F(ProgramScreenTest, HoldPatternSelectsTheHeightFlownAndStartsTheHolding) {
     EXPECT_EQ(window.screenRoot().activePage(), PageId::rnav);
     EXPECT_EQ(flightDirector().mode(), FlightDirector::routeMode);
     EXPECT_EQ(patternSetup().currentIndex(), PatternSetup::holding);
+
+    // EXECUTE PRE-SET PATTERN starts it again at once, from where the aircraft is now.
+    flightDirector().stop(true);
+    window.onCommand(command::goTo, 0);
+    window.onCommand(command::selectKnob, 2);
+    window.onCommand(command::goTo, 0);
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::rnav);
+    EXPECT_EQ(flightDirector().mode(), FlightDirector::routeMode);
+    EXPECT_EQ(patternSetup().currentIndex(), PatternSetup::holding);
+    EXPECT_TRUE(flightDirector().guidance().ended());
     flightDirector().stop(true);
 }
 
