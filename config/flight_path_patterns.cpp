@@ -12,7 +12,12 @@ namespace corvan {
 void connectPatterns(FlightPathPage& path, PatternSetup& setup) {
     path.patternPoint = [&setup](const GeoPoint& point) { setup.setPoint(point); };
     path.pattern.start = [&setup] { setup.startCurrent(); };
-    path.pattern.startNow = [&setup] { setup.startNow(); };
+    path.pattern.startNow = [&setup] {
+        // The trackline flies the path: with none there is nothing to fly.
+        if (setup.currentIndex() != PatternSetup::trackline) {
+            setup.startNow();
+        }
+    };
     path.pattern.name = [&setup] {
         const Pattern* chosen = setup.current();
         return chosen != nullptr ? chosen->name() : std::string();

@@ -169,6 +169,15 @@ TEST_F(FlightPathPatternsTest, WithNoPathTheHoldingIsFlownAtOnce) {
     EXPECT_TRUE(route.ended());
     EXPECT_TRUE(near(route.start().position, setup.context().point));
     EXPECT_EQ(lastMessage().rfind("DIRECT C", 0), 0u) << lastMessage();
+
+    // The trackline has no path to fly: nothing starts.
+    director.stop(true);
+    holdSearchPatternAt(0);
+    dispatch(PageId::patternSetup, command::selectKnob, 1);
+    ASSERT_EQ(setup.currentIndex(), PatternSetup::trackline);
+    dispatch(PageId::patternSetup, command::goTo);
+    EXPECT_EQ(director.mode(), FlightDirector::off);
+    EXPECT_EQ(page.patternAt(), -1);
 }
 
 }  // namespace
