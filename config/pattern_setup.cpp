@@ -6,6 +6,8 @@
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
 #include "guidance/leg_id.hpp"
+#include "guidance/sector_pattern.hpp"
+#include "guidance/square_pattern.hpp"
 #include "guidance/track_search_pattern.hpp"
 #include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
@@ -38,6 +40,8 @@ PatternSetup::PatternSetup(FlightDirector& director, GuidanceRoute& route)
         std::make_unique<TrackSearchPattern>(TrackSearchPattern::parallelTrack, context_, route_);
     patterns_[creepingLine] =
         std::make_unique<TrackSearchPattern>(TrackSearchPattern::creepingLine, context_, route_);
+    patterns_[square] = std::make_unique<SquarePattern>(context_, route_);
+    patterns_[sector] = std::make_unique<SectorPattern>(context_, route_);
     redraw();
 }
 

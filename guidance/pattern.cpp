@@ -31,13 +31,14 @@ void Pattern::setSpeed(double knots) {
     }
 }
 
-// The width moves in whole turn diameters and jumps over zero: one step down from one
-// diameter to the right is one diameter to the left.
-void Pattern::changeWidth(int v) {
-    const double diameter = 2 * radius_;
-    const int n = static_cast<int>(std::trunc(0.5 - width_ / diameter));
+double Pattern::inDiameters(double extent, int v) const {
+    const int n = static_cast<int>(std::trunc(0.5 - extent / (2 * radius_)));
     const int m = v - n;
-    width_ = m < 0 ? 2 * m * radius_ : (2 * m + 2) * radius_;
+    return m < 0 ? 2 * m * radius_ : (2 * m + 2) * radius_;
+}
+
+void Pattern::changeWidth(int v) {
+    width_ = inDiameters(width_, v);
 }
 
 void Pattern::changeLength(int v) {
@@ -55,8 +56,8 @@ std::string Pattern::turnText() const {
     return {};
 }
 
-std::string Pattern::sidedTurnText() const {
-    return width_ >= 0 ? std::string(10, ' ') + "TURN\x10" : std::string(10, ' ') + "\x11TURN";
+std::string Pattern::sidedTurnText(bool right) {
+    return right ? std::string(10, ' ') + "TURN\x10" : std::string(10, ' ') + "\x11TURN";
 }
 
 std::string Pattern::directionText(Angle direction) const {
