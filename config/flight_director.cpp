@@ -117,6 +117,14 @@ void FlightDirector::stop(bool clear) {
     }
 }
 
+void FlightDirector::setPresentLeg(int legId) {
+    presentLeg_ = legId;
+    if (legId == LegId::auxiliary) {
+        announced_.clear();
+        countdown_.clear();
+    }
+}
+
 std::string FlightDirector::dispatchLabel(int legId, bool approaching, bool inPhase) {
     LegNamer* namer = nullptr;
     if (legId >= 0) {
@@ -139,6 +147,7 @@ double FlightDirector::evaluateRoute(const RoutePoint& now, Angle& desired) {
         return 0;
     }
     flags_ = e.flags;
+    presentLeg_ = e.legId;
     const std::string text = dispatchLabel(e.legId, e.approaching, e.inPhase);
     if (!text.empty()) {
         announced_ = text;
