@@ -45,6 +45,14 @@ class PlannerWindow : public QMainWindow {
     void run(int command);
     void openStepDialog();
     void refresh();
+    // File and Edit menu commands.
+    void openPath();
+    void savePath();
+    void savePathAs();
+    void showFlight();
+    void findObject();
+    void showPathWindow();
+    void warn(const QString& text);
 
     std::unique_ptr<PlannerView> view_;
     std::map<int, QAction*> actions_;
