@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cstdio>
 
 #include "planner/qt_map_painter.hpp"
 
@@ -35,6 +36,7 @@ void MapWidget::changed() {
 }
 
 void MapWidget::paintEvent(QPaintEvent*) {
+    reportPlace();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     QtMapPainter mapPainter(painter);
@@ -44,6 +46,17 @@ void MapWidget::paintEvent(QPaintEvent*) {
         if (onFirstPaint) {
             QTimer::singleShot(0, this, [this] { onFirstPaint(); });
         }
+    }
+}
+
+// Tests that drive the program through the X server find the map on the screen from this.
+void MapWidget::reportPlace() {
+    static const bool wanted = qEnvironmentVariableIsSet("PLANNER_REPORT_MAP");
+    const QRect place(mapToGlobal(QPoint(0, 0)), size());
+    if (wanted && place != reported_) {
+        reported_ = place;
+        std::fprintf(stderr, "planner: map on screen %d %d %d %d\n", place.x(), place.y(),
+                     place.width(), place.height());
     }
 }
 

@@ -35,6 +35,7 @@ class MapWidget : public QWidget {
   private:
     void changed();
     void click(QPoint at);
+    void reportPlace();
 
     PlannerView& view_;
     QMenu& popup_;
@@ -46,6 +47,7 @@ class MapWidget : public QWidget {
     QPoint draggedTo_;
     bool dragging_ = false;
     int wheelEighths_ = 0;
+    QRect reported_;
 };
 
 }  // namespace corvan::planner

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -227,6 +229,7 @@ void PlannerWindow::buildSideWindows() {
     };
     stack_ = std::make_unique<SideWindowStack>(*map_, std::vector<QWidget*>{data_, path_, help_});
     connect(data_, &QDialog::rejected, this, [this] { closedBy(data_, kReadout); });
+    connect(path_, &QDialog::rejected, this, [this] { pathShown_ = false; });
     connect(help_, &QDialog::rejected, this, [this] { closedBy(help_, kQuickHelp); });
     connect(database_, &QDialog::rejected, this, [this] { closedBy(database_, kDataBase); });
 }
@@ -300,6 +303,7 @@ void PlannerWindow::refresh() {
                                        : "Path - " + QString::fromStdString(file.filename()));
     stack_->setVisible(*data_, view_->readout());
     stack_->setVisible(*help_, view_->quickHelp());
+    stack_->setVisible(*path_, pathShown_);
     if (view_->dataBase()) {
         database_->setText(view_->databaseListing());
     }
@@ -307,8 +311,8 @@ void PlannerWindow::refresh() {
 }
 
 void PlannerWindow::showPathWindow() {
-    path_->setText(view_->pathTable());
-    stack_->setVisible(*path_, true);
+    pathShown_ = true;
+    refresh();
 }
 
 void PlannerWindow::warn(const QString& text) {
@@ -319,16 +323,21 @@ void PlannerWindow::openPath() {
     const QString chosen = QFileDialog::getOpenFileName(
         this, "Open Path", QString::fromStdString(view_->configFolder()), "Flight paths (*.pth)",
         nullptr, QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
-        return;
+    if (!chosen.isEmpty()) {
+        openPathFile(chosen);
     }
-    view_->openPath(chosen.toStdString());
-    if (view_->path().count() == 0) {
-        warn("No waypoints could be read from " + chosen + ".");
+}
+
+bool PlannerWindow::openPathFile(const QString& file) {
+    view_->openPath(file.toStdString());
+    const bool read = view_->path().count() > 0;
+    if (!read) {
+        warn("No waypoints could be read from " + file + ".");
     }
     showPathWindow();
     map_->update();
     refresh();
+    return read;
 }
 
 void PlannerWindow::savePath() {
@@ -372,18 +381,21 @@ void PlannerWindow::showFlight() {
     const QString chosen = QFileDialog::getOpenFileName(
         this, "Show Flight", QString::fromStdString(view_->flightFolder()),
         "Recorded flights (*.flt)", nullptr, QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
-        return;
+    if (!chosen.isEmpty()) {
+        showFlightFile(chosen);
     }
-    const std::optional<std::string> text = readExistingFile(chosen.toStdString(), kLargestFlight);
+}
+
+bool PlannerWindow::showFlightFile(const QString& file) {
+    const std::optional<std::string> text = readExistingFile(file.toStdString(), kLargestFlight);
     if (!text) {
-        warn(chosen + " could not be read.");
-        return;
+        warn(file + " could not be read.");
+        return false;
     }
     const TrackReading reading = readFlightTrack(*text);
     if (reading.error) {
-        warn(chosen + " is not a recorded flight: " + QString::fromStdString(*reading.error));
-        return;
+        warn(file + " is not a recorded flight: " + QString::fromStdString(*reading.error));
+        return false;
     }
     std::vector<GeoPoint> track;
     track.reserve(reading.track.points.size());
@@ -394,6 +406,7 @@ void PlannerWindow::showFlight() {
     view_->showTrack(std::move(track));
     map_->update();
     refresh();
+    return true;
 }
 
 void PlannerWindow::findObject() {
@@ -414,7 +427,7 @@ void PlannerWindow::findObject() {
 void PlannerWindow::screenshotAndQuit(const QString& pngPath) {
     screenshot_ = pngPath;
     map_->onFirstPaint = [this] {
-        const bool saved = grab().save(screenshot_, "PNG");
+        const bool saved = picture().save(screenshot_, "PNG");
         const QRect map(map_->mapTo(this, QPoint(0, 0)), map_->size());
         if (saved) {
             // Tests find the map in the picture from this line.
@@ -426,6 +439,30 @@ void PlannerWindow::screenshotAndQuit(const QString& pngPath) {
         }
         QApplication::exit(saved ? 0 : 1);
     };
+}
+
+// The window with the side windows shown over it where they stand, each under a plain title
+// bar of its own, as a window manager would frame them.
+QPixmap PlannerWindow::picture() {
+    QPixmap shot = grab();
+    QPainter painter(&shot);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (TextWindow* window : {data_, path_, help_, database_}) {
+        if (window == nullptr || !window->isVisible()) {
+            continue;
+        }
+        const QPoint at = window->mapToGlobal(QPoint(0, 0)) - origin;
+        const int title = window->fontMetrics().height() + 6;
+        const QRect bar(at.x(), at.y() - title, window->width(), title);
+        painter.fillRect(bar, palette().color(QPalette::Window).darker(115));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(bar.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         window->windowTitle());
+        painter.drawPixmap(at, window->grab());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(bar.united(QRect(at, window->size())).adjusted(0, 0, -1, -1));
+    }
+    return shot;
 }
 
 }  // namespace corvan::planner

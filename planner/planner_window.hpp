@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <map>
 #include <memory>
@@ -28,6 +29,10 @@ class PlannerWindow : public QMainWindow {
     void screenshotAndQuit(const QString& pngPath);
 
     PlannerView& view() { return *view_; }
+    // Opens a path file, or shows a recorded flight; false (after saying why) when it could
+    // not be read.
+    bool openPathFile(const QString& file);
+    bool showFlightFile(const QString& file);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +58,7 @@ class PlannerWindow : public QMainWindow {
     void findObject();
     void showPathWindow();
     void warn(const QString& text);
+    QPixmap picture();
 
     std::unique_ptr<PlannerView> view_;
     std::map<int, QAction*> actions_;
@@ -66,6 +72,8 @@ class PlannerWindow : public QMainWindow {
     std::unique_ptr<SideWindowStack> stack_;
     // Side windows wait for the main window to be on the screen, so that they come above it.
     bool sideWindowsShown_ = false;
+    // The path window is shown from the first path command or file on, until it is closed.
+    bool pathShown_ = false;
     QString screenshot_;
 };
 

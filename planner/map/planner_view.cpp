@@ -20,6 +20,8 @@ constexpr int kMoveLookBack = 500;
 const int32_t kMaxCentreLat = static_cast<int32_t>(89 * kUnitsPerDegree);
 // A step skips at most this many further entries that repeat the identifier shown.
 constexpr int kMaxRepeatSkips = 5;
+// What is shown whole keeps this far from the edges of the map.
+constexpr int kFitMarginDots = 20;
 
 int maskBit(PointedType type) {
     return 1 << static_cast<int>(type);
@@ -426,6 +428,12 @@ bool PlannerView::savePath(const std::filesystem::path& file) {
 void PlannerView::openPath(const std::filesystem::path& file) {
     path_.open(file);
     pathFile_ = file;
+    std::vector<GeoPoint> points;
+    for (int i = 0; i < path_.count(); ++i) {
+        points.push_back(path_.path().at(i).legEnd);
+    }
+    showWhole(points);
+    showSelectedWaypoint();
 }
 
 std::string PlannerView::pathTable() const {
@@ -434,14 +442,18 @@ std::string PlannerView::pathTable() const {
 
 void PlannerView::showTrack(std::vector<GeoPoint> track) {
     track_ = std::move(track);
-    if (track_.empty()) {
+    showWhole(track_);
+}
+
+void PlannerView::showWhole(const std::vector<GeoPoint>& points) {
+    if (points.empty()) {
         return;
     }
-    int32_t south = track_.front().lat;
+    int32_t south = points.front().lat;
     int32_t north = south;
-    int32_t west = track_.front().lon;
+    int32_t west = points.front().lon;
     int32_t east = west;
-    for (const GeoPoint& p : track_) {
+    for (const GeoPoint& p : points) {
         south = std::min(south, p.lat);
         north = std::max(north, p.lat);
         west = std::min(west, p.lon);
@@ -449,16 +461,33 @@ void PlannerView::showTrack(std::vector<GeoPoint> track) {
     }
     centre_ = GeoPoint{static_cast<int32_t>((static_cast<int64_t>(south) + north) / 2),
                        static_cast<int32_t>((static_cast<int64_t>(west) + east) / 2)};
-    // The largest scale of the powers of two the keys step through that shows it whole.
+    // The largest scale of the powers of two the keys step through that shows them all.
     const double across =
         std::max(1.0, static_cast<double>(east) - west) * std::cos(centre_.lat / kUnitsPerRadian);
     const double up = std::max(1.0, static_cast<double>(north) - south);
-    const double fits = std::min((width_ - 40) / across, (height_ - 40) / up);
+    const double fits =
+        std::min((width_ - 2 * kFitMarginDots) / across, (height_ - 2 * kFitMarginDots) / up);
     scale_ = kMaximumScale;
     while (scale_ > kMinimumScale && scale_ > fits) {
         scale_ *= 0.5;
     }
     recompute();
+}
+
+void PlannerView::selectWaypoint(int index) {
+    path_.select(index);
+    showSelectedWaypoint();
+}
+
+void PlannerView::showSelectedWaypoint() {
+    const int selected = path_.selected();
+    if (selected < 0) {
+        return;
+    }
+    const Waypoint& w = path_.path().at(selected);
+    if (navaid* db = path_.path().database(w.kind); db != nullptr && w.record() != nullptr) {
+        dataText_ = desktopText(db->info(w.record()));
+    }
 }
 
 void PlannerView::stepSelection(int n) {

@@ -80,15 +80,15 @@ class PlannerView {
     // The path file the cockpit loads at start, where the path is saved first.
     std::filesystem::path defaultPathFile() const;
     const PlannerPath& path() const { return path_; }
-    void selectWaypoint(int index) { path_.select(index); }
+    // Selects a waypoint (-1 for none) and shows its data.
+    void selectWaypoint(int index);
     bool savePath(const std::filesystem::path& file);
     void openPath(const std::filesystem::path& file);
     // The file the path was last opened from or saved to; empty for a new path.
     const std::filesystem::path& pathFile() const { return pathFile_; }
     std::string pathTable() const;
 
-    // A recorded flight's track, drawn over the map; the map is centred on it and zoomed to
-    // show it whole.
+    // A recorded flight's track, drawn over the map, shown whole as an opened path is.
     void showTrack(std::vector<GeoPoint> track);
     const std::vector<GeoPoint>& track() const { return track_; }
 
@@ -120,6 +120,9 @@ class PlannerView {
     void moveToNearest();
     NavRecord* nearestTo(PointedType type, const GeoPoint& position) const;
     void editPath(int x, int y);
+    // Centres the map on the points and zooms to show them all.
+    void showWhole(const std::vector<GeoPoint>& points);
+    void showSelectedWaypoint();
     void select(navaid& database, NavRecord& record);
 
     PlannerDatabases databases_;

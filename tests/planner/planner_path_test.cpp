@@ -178,8 +178,19 @@ TEST_F(PlannerPathTest, SavedPathOpensAgainAndAnUnreadableFileGivesAnEmptyPath) 
     click(kDeleteWaypoint, PointedType::airport, "KHYA");
     ASSERT_EQ(view->path().count(), 1);
 
+    view->setScale(kMaximumScale);
+    view->setCentre(GeoPoint{0, 0});
+    view->recompute();
     view->openPath(file);
     EXPECT_EQ(idents(view->path()), (std::vector<std::string>{"KHYA", "HYA"}));
+    // Opened, the path is shown whole with the selected waypoint's data.
+    for (int i = 0; i < view->path().count(); ++i) {
+        const MapPoint at = view->projection().windowPoint(view->path().path().at(i).legEnd);
+        EXPECT_TRUE(at.x > 0 && at.x < view->width() && at.y > 0 && at.y < view->height()) << i;
+    }
+    EXPECT_EQ(view->dataText().find("VOR - HYA"), 0u) << view->dataText();
+    view->selectWaypoint(0);
+    EXPECT_EQ(view->dataText().find("KHYA"), 0u) << view->dataText();
     std::ofstream(folder() / "config/BAD.pth") << "7 nonsense\n";
     view->openPath(folder() / "config/BAD.pth");
     EXPECT_EQ(view->path().count(), 0);
