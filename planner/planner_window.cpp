@@ -442,17 +442,21 @@ void PlannerWindow::screenshotAndQuit(const QString& pngPath) {
 }
 
 // The window with the side windows shown over it where they stand, each under a plain title
-// bar of its own, as a window manager would frame them.
+// bar of its own. Without a window manager nothing frames them: the bars then push the windows
+// down, each by the bars above it, so that none hides the toolbar or another's title.
 QPixmap PlannerWindow::picture() {
     QPixmap shot = grab();
     QPainter painter(&shot);
     const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const bool framed = frameGeometry() != geometry();
+    int bars = 0;
     for (TextWindow* window : {data_, path_, help_, database_}) {
         if (window == nullptr || !window->isVisible()) {
             continue;
         }
-        const QPoint at = window->mapToGlobal(QPoint(0, 0)) - origin;
         const int title = window->fontMetrics().height() + 6;
+        const int pushed = framed ? 0 : ++bars * title;
+        const QPoint at = window->mapToGlobal(QPoint(0, pushed)) - origin;
         const QRect bar(at.x(), at.y() - title, window->width(), title);
         painter.fillRect(bar, palette().color(QPalette::Window).darker(115));
         painter.setPen(palette().color(QPalette::WindowText));

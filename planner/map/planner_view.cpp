@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "navdb/nav_texts.hpp"
 #include "navdb/ring.hpp"
@@ -81,6 +82,9 @@ void PlannerView::resize(int width, int height) {
     height_ = height;
     map_.reset();
     recompute();
+    if (!shownWhole_.empty() && width_ > 0 && height_ > 0) {
+        showWhole(std::exchange(shownWhole_, {}));
+    }
 }
 
 void PlannerView::recompute() {
@@ -446,6 +450,10 @@ void PlannerView::showTrack(std::vector<GeoPoint> track) {
 }
 
 void PlannerView::showWhole(const std::vector<GeoPoint>& points) {
+    if (width_ <= 0 || height_ <= 0) {
+        shownWhole_ = points;  // once the map has a size
+        return;
+    }
     if (points.empty()) {
         return;
     }

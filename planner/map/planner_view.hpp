@@ -156,6 +156,8 @@ class PlannerView {
     PlannerPath path_;
     std::filesystem::path pathFile_;
     std::vector<GeoPoint> track_;
+    // Points to show whole when the map first has a size.
+    std::vector<GeoPoint> shownWhole_;
 };
 
 }  // namespace corvan::planner

@@ -47,7 +47,9 @@ class PlannerDesktopTest(unittest.TestCase):
         with os.fdopen(read_end) as display:
             number = display.readline().strip()
         self.assertTrue(number.isdigit(), "Xvfb gave no display")
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        # The planner says where its map is on the screen, for the clicks below.
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
+                        PLANNER_REPORT_MAP="1")
         self.start(["openbox", "--sm-disable"])
         wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "the window manager")
@@ -55,6 +57,7 @@ class PlannerDesktopTest(unittest.TestCase):
         if not os.path.exists(os.path.join(database, "aptfile.lst")):
             database = test_planner.FIXTURE_DATABASE
         workdir = test_planner.lay_out(self.folder, database)
+        self.workdir = workdir
         self.log = os.path.join(self.folder, "planner.log")
         with open(self.log, "wb") as log:
             self.planner = self.start([os.environ["PLANNER_BIN"]], cwd=workdir, stderr=log)
@@ -118,6 +121,49 @@ class PlannerDesktopTest(unittest.TestCase):
         self.assertGreaterEqual(height, SCREEN[1] // 2)
         self.assertLessEqual(width, SCREEN[0])
         self.assertLessEqual(height, SCREEN[1])
+
+    def map_place(self, width):
+        """The map's last reported place on the screen once it is as wide as given."""
+        with open(self.log) as log:
+            places = re.findall(r"planner: map on screen (-?\d+) (-?\d+) (\d+) (\d+)", log.read())
+        if places and int(places[-1][2]) == width:
+            return tuple(int(v) for v in places[-1])
+        return None
+
+    def click_map_centre(self, place):
+        left, top, width, height = place
+        self.x("xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "click", "1")
+
+    def test_two_waypoints_added_by_clicks_are_saved_as_a_path_file(self):
+        main = wait_for(lambda: self.shown("planner"), "the planner window")
+        wait_for(lambda: self.shown("Data"), "the data window")
+        wait_for(lambda: self.maximised(main), "the window maximised")
+        place = wait_for(lambda: self.map_place(self.geometry(main)[2]), "the map's place")
+        self.x("xdotool", "windowactivate", "--sync", str(main))
+        # Edit: Find..., then the click actions GOTO, ADD, INSERT, DELETE.
+        self.x("xdotool", "key", "alt+e")
+        time.sleep(0.3)
+        self.x("xdotool", "key", "Down", "Down", "Return")
+        wait_for(lambda: self.shown("Path"), "the path window")
+        # The map opens on the home position, at Barnstable's airport.
+        self.click_map_centre(place)
+        self.x("xdotool", "key", "ctrl+f")
+        wait_for(lambda: self.shown("Find"), "the find dialog")
+        self.x("xdotool", "type", "KFMH")
+        self.x("xdotool", "key", "Return")
+        wait_for(lambda: self.shown("Find") is None, "the find dialog to close")
+        self.click_map_centre(place)
+        self.x("xdotool", "key", "ctrl+s")
+        wait_for(lambda: self.shown("Save Path As"), "the save dialog")
+        self.x("xdotool", "key", "ctrl+a")
+        self.x("xdotool", "type", "TRIP.pth")
+        self.x("xdotool", "key", "Return")
+        saved = os.path.join(self.workdir, "config", "TRIP.pth")
+        wait_for(lambda: os.path.exists(saved), saved)
+        with open(saved) as file:
+            lines = [line.split() for line in file.read().splitlines()]
+        self.assertEqual([line[:2] for line in lines], [["0", "KHYA"], ["0", "KFMH"]])
+        wait_for(lambda: self.shown("Path - TRIP.pth"), "the path window named after the file")
 
 
 if __name__ == "__main__":
