@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -319,7 +320,32 @@ void PlannerWindow::warn(const QString& text) {
     QMessageBox::warning(this, "planner", text);
 }
 
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+    if (pathMayGo()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool PlannerWindow::pathMayGo() {
+    if (!view_->pathChanged()) {
+        return true;
+    }
+    const auto answer = QMessageBox::question(
+        this, "planner", "The flight path has changed. Save it first?",
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        savePath();
+        return !view_->pathChanged();
+    }
+    return answer == QMessageBox::Discard;
+}
+
 void PlannerWindow::openPath() {
+    if (!pathMayGo()) {
+        return;
+    }
     const QString chosen = QFileDialog::getOpenFileName(
         this, "Open Path", QString::fromStdString(view_->configFolder()), "Flight paths (*.pth)",
         nullptr, QFileDialog::DontUseNativeDialog);
@@ -395,6 +421,10 @@ bool PlannerWindow::showFlightFile(const QString& file) {
     const TrackReading reading = readFlightTrack(*text);
     if (reading.error) {
         warn(file + " is not a recorded flight: " + QString::fromStdString(*reading.error));
+        return false;
+    }
+    if (reading.track.points.empty()) {
+        warn(file + " holds no recorded position.");
         return false;
     }
     std::vector<GeoPoint> track;

@@ -36,6 +36,7 @@ class PlannerWindow : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -58,6 +59,9 @@ class PlannerWindow : public QMainWindow {
     void findObject();
     void showPathWindow();
     void warn(const QString& text);
+    // Asks whether an edited path is to be saved first; false when the user cancels (or the
+    // save fails).
+    bool pathMayGo();
     QPixmap picture();
 
     std::unique_ptr<PlannerView> view_;

@@ -332,7 +332,11 @@ NavRecord* PlannerView::nearestTo(PointedType type, const GeoPoint& position) co
 // Waypoints are objects drawn under the pointer: a click beside every symbol takes nothing.
 void PlannerView::editPath(int x, int y) {
     if (clickAction_ == ClickAction::remove) {
-        path_.erase(path_.waypointAt(projection_, MapPoint{x, y}, kPickDots));
+        const int at = path_.waypointAt(projection_, MapPoint{x, y}, kPickDots);
+        if (at >= 0) {
+            path_.erase(at);
+            pathChanged_ = true;
+        }
         return;
     }
     NavRecord* record = nearestTo(pointed_, pointer_);
@@ -348,6 +352,7 @@ void PlannerView::editPath(int x, int y) {
     } else {
         path_.insertBeforeSelected(pointed_, *record);
     }
+    pathChanged_ = true;
     dataText_ = desktopText(database(pointed_)->info(record));
 }
 
@@ -426,12 +431,14 @@ bool PlannerView::savePath(const std::filesystem::path& file) {
         return false;
     }
     pathFile_ = file;
+    pathChanged_ = false;
     return true;
 }
 
 void PlannerView::openPath(const std::filesystem::path& file) {
     path_.open(file);
     pathFile_ = file;
+    pathChanged_ = false;
     std::vector<GeoPoint> points;
     for (int i = 0; i < path_.count(); ++i) {
         points.push_back(path_.path().at(i).legEnd);

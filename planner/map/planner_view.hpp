@@ -87,6 +87,8 @@ class PlannerView {
     // The file the path was last opened from or saved to; empty for a new path.
     const std::filesystem::path& pathFile() const { return pathFile_; }
     std::string pathTable() const;
+    // Whether the path was edited since it was last opened or saved.
+    bool pathChanged() const { return pathChanged_; }
 
     // A recorded flight's track, drawn over the map, shown whole as an opened path is.
     void showTrack(std::vector<GeoPoint> track);
@@ -155,6 +157,7 @@ class PlannerView {
     CorvanSettings settings_;
     PlannerPath path_;
     std::filesystem::path pathFile_;
+    bool pathChanged_ = false;
     std::vector<GeoPoint> track_;
     // Points to show whole when the map first has a size.
     std::vector<GeoPoint> shownWhole_;

@@ -67,13 +67,19 @@ TEST_F(PlannerPathTest, AddInsertAndDeleteEditThePathWhereTheClicksPoint) {
 
 TEST_F(PlannerPathTest, ClicksBesideEverySymbolAddAndDeleteNothing) {
     select(kSelectAirport);
+    EXPECT_FALSE(view->pathChanged());
     click(kAddWaypoint, PointedType::airport, "KHYA");
+    EXPECT_TRUE(view->pathChanged());
+    ASSERT_TRUE(view->savePath(folder() / "config/ONE.pth"));
+    EXPECT_FALSE(view->pathChanged());
     for (int command : {kAddWaypoint, kInsertWaypoint, kDeleteWaypoint}) {
         click(command, PointedType::airport, "KHYA", 0, kPickDots + 3);
         EXPECT_EQ(idents(view->path()), (std::vector<std::string>{"KHYA"})) << command;
     }
+    EXPECT_FALSE(view->pathChanged()) << "nothing was taken";
     click(kDeleteWaypoint, PointedType::airport, "KHYA", kPickDots - 3, 0);
     EXPECT_EQ(view->path().count(), 0);
+    EXPECT_TRUE(view->pathChanged());
     EXPECT_EQ(view->path().selected(), -1);
 }
 

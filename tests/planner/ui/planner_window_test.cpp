@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <QWindow>
@@ -22,6 +25,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -425,6 +429,26 @@ TEST_F(PlannerWindowTest, AddedWaypointsAreListedAndAClickOnARowSelectsIt) {
     send(*rowsArea, QEvent::MouseButtonRelease, first.center(), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(view.path().selected(), 0);
     EXPECT_TRUE(side("path")->text().split('\n')[1].startsWith(">"));
+}
+
+TEST_F(PlannerWindowTest, ClosingWithAnEditedPathAsksFirst) {
+    PlannerView& view = window->view();
+    action(kAddWaypoint)->trigger();
+    ASSERT_TRUE(view.find("KHYA"));
+    const MapPoint at = view.projection().windowPoint(view.centre());
+    view.leftClick(at.x, at.y);
+    ASSERT_TRUE(view.pathChanged());
+    for (const auto& [button, closes] :
+         {std::pair{QMessageBox::Cancel, false}, std::pair{QMessageBox::Discard, true}}) {
+        const QMessageBox::StandardButton answer = button;
+        QTimer::singleShot(0, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no question asked";
+            box->button(answer)->click();
+        });
+        EXPECT_EQ(window->close(), closes);
+        EXPECT_EQ(window->isVisible(), !closes);
+    }
 }
 
 }  // namespace
