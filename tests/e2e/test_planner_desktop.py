@@ -134,27 +134,44 @@ class PlannerDesktopTest(unittest.TestCase):
         left, top, width, height = place
         self.x("xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "click", "1")
 
+    def active(self, title):
+        """The window of this title once it has the keyboard, else None."""
+        window = self.shown(title)
+        active = self.x("xdotool", "getactivewindow").strip()
+        return window if window is not None and active == str(window) else None
+
+    def choose_add(self, main):
+        """Edit: Find..., then the click actions GOTO, ADD, INSERT, DELETE. A busy machine may
+        take the keys before the menu is open: then it is tried again."""
+        for _ in range(5):
+            self.x("xdotool", "windowactivate", "--sync", str(main))
+            self.x("xdotool", "key", "alt+e")
+            time.sleep(0.5)
+            self.x("xdotool", "key", "Down", "Down", "Return")
+            try:
+                return wait_for(lambda: self.shown("Path"), "the path window", seconds=5)
+            except AssertionError:
+                self.x("xdotool", "key", "Escape", "Escape")
+        raise AssertionError("ADD was never chosen")
+
     def test_two_waypoints_added_by_clicks_are_saved_as_a_path_file(self):
         main = wait_for(lambda: self.shown("planner"), "the planner window")
         wait_for(lambda: self.shown("Data"), "the data window")
         wait_for(lambda: self.maximised(main), "the window maximised")
         place = wait_for(lambda: self.map_place(self.geometry(main)[2]), "the map's place")
+        self.choose_add(main)
         self.x("xdotool", "windowactivate", "--sync", str(main))
-        # Edit: Find..., then the click actions GOTO, ADD, INSERT, DELETE.
-        self.x("xdotool", "key", "alt+e")
-        time.sleep(0.3)
-        self.x("xdotool", "key", "Down", "Down", "Return")
-        wait_for(lambda: self.shown("Path"), "the path window")
         # The map opens on the home position, at Barnstable's airport.
         self.click_map_centre(place)
         self.x("xdotool", "key", "ctrl+f")
-        wait_for(lambda: self.shown("Find"), "the find dialog")
+        wait_for(lambda: self.active("Find"), "the find dialog")
         self.x("xdotool", "type", "KFMH")
         self.x("xdotool", "key", "Return")
         wait_for(lambda: self.shown("Find") is None, "the find dialog to close")
+        self.x("xdotool", "windowactivate", "--sync", str(main))
         self.click_map_centre(place)
         self.x("xdotool", "key", "ctrl+s")
-        wait_for(lambda: self.shown("Save Path As"), "the save dialog")
+        wait_for(lambda: self.active("Save Path As"), "the save dialog")
         self.x("xdotool", "key", "ctrl+a")
         self.x("xdotool", "type", "TRIP.pth")
         self.x("xdotool", "key", "Return")
@@ -164,7 +181,6 @@ class PlannerDesktopTest(unittest.TestCase):
             lines = [line.split() for line in file.read().splitlines()]
         self.assertEqual([line[:2] for line in lines], [["0", "KHYA"], ["0", "KFMH"]])
         wait_for(lambda: self.shown("Path - TRIP.pth"), "the path window named after the file")
-
 
 if __name__ == "__main__":
     unittest.main()
