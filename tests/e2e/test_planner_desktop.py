@@ -50,9 +50,18 @@ class PlannerDesktopTest(unittest.TestCase):
         # The planner says where its map is on the screen, for the clicks below.
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
                         PLANNER_REPORT_MAP="1")
-        self.start(["openbox", "--sm-disable"])
-        wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 "the window manager")
+        wm_log = os.path.join(self.folder, "openbox.log")
+        with open(wm_log, "wb") as log:
+            wm = self.start(["openbox", "--sm-disable"], stderr=log)
+        try:
+            wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                     "the window manager")
+        except AssertionError as failure:
+            # Say what became of it: on a busy machine this has been seen to time out.
+            with open(wm_log, errors="replace") as log:
+                raise AssertionError("%s (openbox %s):\n%s" % (
+                    failure, "running" if wm.poll() is None else "ended with %s" % wm.returncode,
+                    log.read())) from None
         database = test_planner.DEMO_DATABASE
         if not os.path.exists(os.path.join(database, "aptfile.lst")):
             database = test_planner.FIXTURE_DATABASE
