@@ -46,6 +46,9 @@ class PatternSetup : public PageHandler, public LegNamer {
     // Starts the chosen pattern (a pattern borrowed by the ILS or direct mode gives its slot
     // back first); "DEFAULT PATTERN NOT SET" when none was ever chosen.
     void startCurrent();
+    // As the page's own second GOTO: the present position on the unannounced leg into the
+    // pattern, the chosen pattern started, the flight director in PATH mode.
+    void startNow();
     // For the RNAV page: an ILS approach from what it hands over for an ILS (see
     // ilsThreshold), and a direct track to a point. Both fly in PATH mode.
     void startIls(const GeoPoint& groundPoint, Angle course, double elevationFeet,
@@ -56,15 +59,26 @@ class PatternSetup : public PageHandler, public LegNamer {
 
     // What the page shows: the title and the label and value lines, then the turn text.
     const PageLines& shown() const { return shown_; }
+    // In each label and value line the value starts at valueColumn; the turn text is the
+    // last line.
+    static constexpr int valueColumn = 8;
+    static constexpr int turnLine = 5;
+    // Whether a line's value is highlighted: the altitude always, the fields the knobs
+    // change in the field group the others (direction and speed, or length and width).
+    bool highlighted(int line) const;
+    // The pattern shown: the chosen one, the holding until one is chosen.
+    const Pattern& shownPattern() const;
     int fieldGroup() const { return fieldGroup_; }
     int currentIndex() const { return index_; }
     Pattern* current() const { return current_; }
     Pattern& pattern(int index) { return *patterns_[static_cast<size_t>(index)]; }
     PatternContext& context() { return context_; }
+    GuidanceRoute& route() { return route_; }
     int callingPage() const { return callingPage_; }
 
   private:
     void choose(int index);
+    int firstChoice() const;
     void redraw();
     void borrowForIls();
 

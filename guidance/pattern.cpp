@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/adaptation.hpp"
+#include "guidance/pictograms.hpp"
 #include "guidance/route_point.hpp"
 #include "platform/text_format.hpp"
 
@@ -66,10 +67,9 @@ std::string Pattern::lengthText() const {
     return formatText("%4.1f NM", std::fabs(length_));
 }
 
+// Drawn by name, so that a pattern shows its shape without a drawing of its own.
 const std::vector<PictogramStep>& Pattern::pictogram() const {
-    static const std::vector<PictogramStep> line{
-        {PictogramStep::moveTo, -60, -10}, {PictogramStep::drawTo, 50, -10}, {}};
-    return line;
+    return pictogram::forName(name());
 }
 
 std::string Pattern::name() const {
