@@ -27,8 +27,6 @@ class AirwayDb : public navaid {
     void drop(NavRecord* record) override;
     std::string info(NavRecord* record) override;
     NavRecord* dup(NavRecord* record) override;
-
-  protected:
     double measure(const NavRecord& record, const GeoPoint& reference) const override;
 };
 

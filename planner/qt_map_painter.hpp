@@ -6,17 +6,24 @@
 
 namespace corvan::planner {
 
-// Draws the map with a QPainter: black one-dot lines, the symbols and a small font.
+// Draws the map with a QPainter: black one-dot lines, the symbols and a small font; what
+// lies wholly outside the device is left out.
 class QtMapPainter : public MapPainter {
   public:
     explicit QtMapPainter(QPainter& painter);
+    // Leaves out only what lies wholly outside the area (painter coordinates); a null area
+    // leaves out nothing.
+    QtMapPainter(QPainter& painter, const QRect& area);
 
     void polyline(std::span<const MapPoint> points) override;
     void text(MapPoint at, std::string_view text) override;
     void icon(MapPoint topLeft, MapIcon icon) override;
 
   private:
+    bool outside(const QRect& box) const;
+
     QPainter& painter_;
+    QRect shown_;  // the device with a margin; null when the painter has no device
 };
 
 }  // namespace corvan::planner

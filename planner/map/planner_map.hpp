@@ -74,16 +74,12 @@ class PlannerMap {
 
   private:
     void releaseAll();
-    // Every record of the type's database from the sorted head on, pseudo records left out
-    // (nothing when the type has no database).
+    // Every record of the type found by the last search, nearest first (pseudo records are
+    // never found).
     template <typename F>
     void forEachReal(PointedType type, F f) const {
-        if (const navaid* database = sources_.database(type)) {
-            forEachFrom(*database, sources_.head(type), [&](const NavRecord& record) {
-                if (!isPseudo(record)) {
-                    f(record);
-                }
-            });
+        for (const NavRecord* record : sources_.found(type)) {
+            f(*record);
         }
     }
     void addSymbols(PointedType type, MapIcon icon);
