@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -100,7 +101,7 @@ void BM_Recompute(benchmark::State& state) {
 }
 BENCHMARK(BM_Recompute)->Arg(1000)->Arg(125)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// Panning by one dot: the same sorts and a rebuild into the nodes the last one freed.
+// Panning by one dot: the same searches and a rebuild into the nodes the last one freed.
 void BM_Pan(benchmark::State& state) {
     PlannerView& view = sharedView();
     view.setScale(static_cast<double>(state.range(0)) / 1e7);
@@ -140,7 +141,15 @@ void BM_RecomputeAndPaint(benchmark::State& state) {
         paintInto(image, view);
     }
     benchmark::DoNotOptimize(image.constBits());
+    view.setCentre(kHomePosition);
+    view.recompute();
     countShown(state, view);
+    // To look at what was measured: PLANNER_BENCH_PNG names a folder for the home map.
+    if (const char* folder = std::getenv("PLANNER_BENCH_PNG")) {
+        paintInto(image, view);
+        image.save(QString::fromLocal8Bit(folder) +
+                   QString("/recompute_and_paint_%1.png").arg(state.range(0)));
+    }
 }
 BENCHMARK(BM_RecomputeAndPaint)
     ->DenseRange(0, 6)

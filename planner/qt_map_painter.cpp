@@ -4,6 +4,8 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "planner/map_icons.hpp"
 
@@ -69,9 +71,20 @@ void QtMapPainter::text(MapPoint at, std::string_view text) {
     if (outside(QRect(at.x, at.y, kTextWidth, kTextHeight))) {
         return;
     }
-    // The point is the top-left corner of the text, as the labels are placed.
-    painter_.drawText(QRect(at.x, at.y, kTextWidth, kTextHeight), Qt::AlignLeft | Qt::AlignTop,
-                      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // The point is the top-left corner of the text, as the labels are placed. A label is
+    // laid out once and kept: laying out thousands of them on every paint was most of it.
+    painter_.drawStaticText(QPoint(at.x, at.y), laidOut(text));
+}
+
+const QStaticText& QtMapPainter::laidOut(std::string_view text) {
+    static std::unordered_map<std::string, QStaticText> labels;
+    auto [it, made] = labels.try_emplace(std::string(text));
+    if (made) {
+        it->second.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+    }
+    return it->second;
 }
 
 void QtMapPainter::icon(MapPoint topLeft, MapIcon icon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QStaticText>
 
 #include "planner/map/map_painter.hpp"
 
@@ -21,6 +22,7 @@ class QtMapPainter : public MapPainter {
 
   private:
     bool outside(const QRect& box) const;
+    static const QStaticText& laidOut(std::string_view text);
 
     QPainter& painter_;
     QRect shown_;  // the device with a margin; null when the painter has no device

@@ -17,12 +17,16 @@ constexpr double kGridSegmentNm = 200;
 
 void AirwayIndex::build(const navaid& airways) {
     points_.clear();
+    segments_.clear();
     long_.clear();
     std::vector<CellGrid::Entry> entries;
     const auto add = [&](RingLink* link) {
         const auto& point = *downcast<AirwayPoint>(link);
         const auto item = static_cast<uint32_t>(points_.size());
         points_.push_back(downcast<NavRecord>(link));
+        segments_.push_back({point.pos,
+                             point.previous != nullptr ? point.previous->pos : GeoPoint{},
+                             point.seglength, point.previous != nullptr});
         if (!(point.seglength <= kGridSegmentNm)) {
             long_.push_back(item);
             return;
@@ -53,7 +57,9 @@ void AirwayIndex::search(const navaid& airways, const GeoPoint& centre, double r
     const double range = std::fabs(rangeNm);
     inRange_.clear();
     const auto measure = [&](uint32_t item) {
-        const auto nm = static_cast<float>(airways.measure(*points_[item], centre));
+        const Segment& s = segments_[item];
+        const auto nm = static_cast<float>(
+            segmentDistance(centre, s.end, s.hasStart ? &s.start : nullptr, s.length));
         if (!(static_cast<double>(nm) > range)) {
             inRange_.push_back(item);
         }
@@ -71,7 +77,7 @@ void AirwayIndex::search(const navaid& airways, const GeoPoint& centre, double r
     for (const uint32_t item : long_) {
         measure(item);
     }
-    // Ring order, whatever cell found a point first.
+    // The index's order, whatever cell found a point first.
     std::sort(inRange_.begin(), inRange_.end());
     found.clear();
     found.reserve(inRange_.size());

@@ -13,14 +13,24 @@ namespace corvan::planner {
 class AirwayIndex {
   public:
     // Airway points whose segments lie within rangeNm of the centre as a sort measures them,
-    // in ring order. The index is made again first when the database changed.
+    // in the ring's order when indexed. The index is made again first when the database
+    // changed.
     void search(const navaid& airways, const GeoPoint& centre, double rangeNm,
                 std::vector<NavRecord*>& found);
 
   private:
+    // What the measure reads of a point, kept together: the records lie all over memory.
+    struct Segment {
+        GeoPoint end;
+        GeoPoint start;
+        double length;
+        bool hasStart;
+    };
+
     void build(const navaid& airways);
 
-    std::vector<NavRecord*> points_;  // in ring order
+    std::vector<NavRecord*> points_;  // in the ring's order
+    std::vector<Segment> segments_;   // of each point
     CellGrid grid_;                   // each point at both ends of its segment
     std::vector<uint32_t> long_;      // points whose segments are too long for the grid
     std::vector<uint32_t> seen_;      // the search that last measured each point

@@ -17,8 +17,8 @@ struct MapSources {
     // Records within the search radius, nearest first, pseudo records left out.
     std::array<std::span<NavRecord* const>, kPointedTypes> records{};
     navaid* airways = nullptr;
-    // Airway points whose segments lie within the radius, in ring order: the lines are all
-    // drawn alike, so their order shows nowhere.
+    // Airway points whose segments lie within the radius, in the order of the database's
+    // ring when it was indexed: the lines are all drawn alike, so their order shows nowhere.
     std::span<NavRecord* const> airwayPoints;
 
     navaid* database(PointedType type) const { return databases[static_cast<size_t>(type)]; }

@@ -78,10 +78,16 @@ class PlannerMap {
     // never found).
     template <typename F>
     void forEachReal(PointedType type, F f) const {
-        for (const NavRecord* record : sources_.found(type)) {
-            f(*record);
+        const auto found = sources_.found(type);
+        for (size_t i = 0; i < found.size(); ++i) {
+            // The records lie all over memory: ask for the ones a little ahead early.
+            if (i + kReadAhead < found.size()) {
+                __builtin_prefetch(&found[i + kReadAhead]->pos);
+            }
+            f(*found[i]);
         }
     }
+    static constexpr size_t kReadAhead = 8;
     void addSymbols(PointedType type, MapIcon icon);
     void addIlsSymbols();
     void addRunwayOutlines();

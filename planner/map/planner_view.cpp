@@ -302,7 +302,7 @@ void PlannerView::stepSelection(int n) {
     NavRecord* head = db->sortbyrange(kHomePosition, -kStepRangeNm, stepped_);
     NavRecord* from = stepped_ != nullptr && stepped_->flag == 1 ? stepped_ : head;
     if (from == nullptr) {
-        recompute();  // back to the nearest-first order the map and clicks rely on
+        recompute();  // nothing to step to
         return;
     }
     // Every sort may reorder entries that share an identifier, so the current entry can come

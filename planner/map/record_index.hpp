@@ -14,8 +14,8 @@ namespace corvan::planner {
 class RecordIndex {
   public:
     // Records within rangeNm of the centre as a sort measures them, nearest first (records
-    // at one distance in ring order); pseudo records are left out. The index is made again
-    // first when the database changed since it was made.
+    // at one distance in the order the search met them); pseudo records are left out. The index is
+    // made again first when the database changed since it was made.
     void search(const navaid& database, const GeoPoint& centre, double rangeNm,
                 std::vector<NavRecord*>& found);
 
@@ -26,10 +26,12 @@ class RecordIndex {
     };
 
     void build(const navaid& database);
+    void sortByDistance();
 
     std::vector<NavRecord*> records_;    // in ring order
     CellGrid grid_;                      // where a sort measures each record from
     std::vector<Candidate> candidates_;  // kept to spare the allocation
+    std::vector<Candidate> scratch_;
     const navaid* database_ = nullptr;
     uint64_t revision_ = 0;
 };

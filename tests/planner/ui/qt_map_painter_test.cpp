@@ -34,6 +34,31 @@ class QtMapPainterTest : public test::PlannerViewTest {
         return image;
     }
 
+    // The map with its labels laid out afresh each time, as the painter once drew them.
+    QImage paintedWithLaidOutLabels() const {
+        class FreshLabels : public MapPainter {
+          public:
+            explicit FreshLabels(QPainter& painter) : painter_(painter), map_(painter) {}
+            void polyline(std::span<const MapPoint> points) override { map_.polyline(points); }
+            void icon(MapPoint topLeft, MapIcon icon) override { map_.icon(topLeft, icon); }
+            void text(MapPoint at, std::string_view text) override {
+                painter_.drawText(
+                    QRect(at.x, at.y, 200, 20), Qt::AlignLeft | Qt::AlignTop,
+                    QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+            }
+
+          private:
+            QPainter& painter_;
+            QtMapPainter map_;
+        };
+        QImage image(view->width(), view->height(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        FreshLabels fresh(painter);
+        view->paint(fresh);
+        return image;
+    }
+
   private:
     static inline std::unique_ptr<QApplication> app_;
 };
@@ -56,6 +81,16 @@ TEST_F(QtMapPainterTest, LeavingOutWhatLiesOutsideChangesNoDot) {
                 ASSERT_EQ(painted(false), painted(true)) << scale << " " << north << " " << east;
             }
         }
+    }
+}
+
+// Labels laid out once and kept look as those laid out on every paint, dot for dot.
+TEST_F(QtMapPainterTest, KeptLabelsLookAsFreshOnes) {
+    for (const double scale : {0.0032, 0.0002, 0.00005, 0.0000125}) {
+        view->setScale(scale);
+        view->recompute();
+        ASSERT_GT(view->map().labels().size(), 0u);
+        EXPECT_EQ(painted(false), paintedWithLaidOutLabels()) << scale;
     }
 }
 
