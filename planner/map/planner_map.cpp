@@ -173,20 +173,17 @@ void PlannerMap::paint(MapPainter& painter) const {
 }
 
 void PlannerMap::paintAirways(MapPainter& painter) const {
-    if (sources_.airways == nullptr) {
-        return;
-    }
-    forEachFrom(*sources_.airways, sources_.airways->head(), [&](const NavRecord& point) {
-        const char kind = point.ident[0];
+    for (const NavRecord* point : sources_.airwayPoints) {
+        const char kind = point->ident[0];
         const bool shown = (kind == 'V' && (mask_ & kShowVictorAirways) != 0) ||
                            (kind == 'J' && (mask_ & kShowJetAirways) != 0);
-        const NavRecord* previous = airwayPrevious(point);
+        const NavRecord* previous = airwayPrevious(*point);
         if (shown && previous != nullptr) {
             const std::array<MapPoint, 2> segment{projection_.windowPoint(previous->pos),
-                                                  projection_.windowPoint(point.pos)};
+                                                  projection_.windowPoint(point->pos)};
             painter.polyline(segment);
         }
-    });
+    }
 }
 
 const DisplayList<SymbolNode>& PlannerMap::symbols(PointedType type) const {

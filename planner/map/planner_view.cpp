@@ -16,8 +16,6 @@ namespace corvan::planner {
 
 namespace {
 
-// Walks this many entries back from the nearest-first head before looking for the nearest.
-constexpr int kMoveLookBack = 500;
 const int32_t kMaxCentreLat = static_cast<int32_t>(89 * kUnitsPerDegree);
 // A step skips at most this many further entries that repeat the identifier shown.
 constexpr int kMaxRepeatSkips = 5;
@@ -68,13 +66,7 @@ void PlannerView::start() {
 }
 
 void PlannerView::orderNearestFirst(double radiusNm) {
-    for (size_t i = 0; i < sources_.databases.size(); ++i) {
-        navaid* db = sources_.databases[i];
-        sources_.heads[i] = db != nullptr ? db->sortbyrange(centre_, radiusNm) : nullptr;
-    }
-    if (sources_.airways != nullptr) {
-        sources_.airways->sortbyrange(centre_, radiusNm);
-    }
+    search_.run(sources_, centre_, radiusNm);
 }
 
 void PlannerView::resize(int width, int height) {
@@ -307,25 +299,20 @@ void PlannerView::moveToNearest() {
 }
 
 NavRecord* PlannerView::nearestTo(PointedType type, const GeoPoint& position) const {
-    navaid* db = database(type);
-    NavRecord* head = sources_.head(type);
-    if (db == nullptr || head == nullptr) {
+    if (database(type) == nullptr) {
         return nullptr;
     }
     NavRecord* best = nullptr;
     double bestNm = 0;
-    // Pseudo records are never candidates: the nearest-airport record repeats a real airport
-    // at the same position and would win the tie.
-    forEachFrom(*db, db->step(-kMoveLookBack, head), [&](NavRecord& record) {
-        if (isPseudo(record)) {
-            return;
-        }
-        const double nm = distance(record.pos, position);
+    // Pseudo records are never candidates (the search leaves them out): the nearest-airport
+    // record repeats a real airport at the same position and would win the tie.
+    for (NavRecord* record : sources_.found(type)) {
+        const double nm = distance(record->pos, position);
         if (best == nullptr || nm < bestNm) {
-            best = &record;
+            best = record;
             bestNm = nm;
         }
-    });
+    }
     return best;
 }
 
@@ -517,7 +504,7 @@ void PlannerView::stepSelection(int n) {
     NavRecord* head = db->sortbyrange(kHomePosition, -kStepRangeNm, stepped_);
     NavRecord* from = stepped_ != nullptr && stepped_->flag == 1 ? stepped_ : head;
     if (from == nullptr) {
-        recompute();  // back to the nearest-first order the map and clicks rely on
+        recompute();  // nothing to step to
         return;
     }
     // Every sort may reorder entries that share an identifier, so the current entry can come
@@ -568,10 +555,11 @@ std::string PlannerView::databaseListing() const {
         if (db == nullptr || (mask_ & maskBit(type)) == 0) {
             continue;
         }
-        forEachFrom(*db, sources_.head(type), [&](const NavRecord& record) {
+        for (const NavRecord* found : sources_.found(type)) {
+            const NavRecord& record = *found;
             const MapPoint at = projection_.windowPoint(record.pos);
-            if (isPseudo(record) || at.x < 0 || at.y < 0 || at.x >= width_ || at.y >= height_) {
-                return;
+            if (at.x < 0 || at.y < 0 || at.x >= width_ || at.y >= height_) {
+                continue;
             }
             Angle bearing = 0;
             const double nm = rangebearing(centre_, record.pos, bearing);
@@ -579,7 +567,7 @@ std::string PlannerView::databaseListing() const {
             std::snprintf(line, sizeof line, "%-4s%-8s%7.1f NM  %s\r\n", kindName(type),
                           record.ident, nm, headtext(bearing, kUnknownVariation).c_str());
             listing += desktopText(line);
-        });
+        }
     }
     return listing;
 }

@@ -11,6 +11,7 @@
 #include "planner/map/planner_databases.hpp"
 #include "planner/map/planner_map.hpp"
 #include "planner/map/planner_path.hpp"
+#include "planner/map/record_search.hpp"
 
 namespace corvan::planner {
 
@@ -129,6 +130,7 @@ class PlannerView {
 
     PlannerDatabases databases_;
     PlannerMap map_;
+    RecordSearch search_;
     int width_ = 0;
     int height_ = 0;
     GeoPoint centre_ = kHomePosition;
