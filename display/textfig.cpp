@@ -9,7 +9,13 @@
 
 namespace corvan {
 
+int Textfig::Form(int portrait) {
+    drawnValid_ = false;  // a new surface and perhaps a new orientation
+    return Item::Form(portrait);
+}
+
 int Textfig::createx() {
+    drawnValid_ = false;
     const Adaptation& adaptation = theAdaptation();
     glyphBox_ = std::min(logicalHeight_ - 2 * border_, adaptation.cya);
     textX_ = border_ + 2;
@@ -60,6 +66,24 @@ void Textfig::render(int whole) {
         strip = Strip::grey;
         fill = panelPalette().shade(2);
     }
+    // Pages put their lines again on every fix, mostly unchanged: only the copy is needed.
+    const bool same = drawnValid_ && drawn_.text == text_ && drawn_.markStart == markStart_ &&
+                      drawn_.markEnd == markEnd_ && drawn_.fill == fill &&
+                      drawn_.strips == stripGeneration() && drawn_.cxa == adaptation.cxa;
+    if (!same) {
+        drawText(strip, fill);
+    }
+    if (shown_ != 0) {
+        if (whole != 0) {
+            copySurfaceToScreen(0, 0, width_, height_);
+        } else {
+            copyInnerToScreen();
+        }
+    }
+}
+
+void Textfig::drawText(Strip strip, Colour fill) {
+    const Adaptation& adaptation = theAdaptation();
     int highlight = markEnd_ > markStart_ ? markStart_ : -1;
     bool inHighlight = false;
 
@@ -84,13 +108,13 @@ void Textfig::render(int whole) {
                        glyphBox_, upright);
         }
     }
-    if (shown_ != 0) {
-        if (whole != 0) {
-            copySurfaceToScreen(0, 0, width_, height_);
-        } else {
-            copyInnerToScreen();
-        }
-    }
+    drawn_.text = text_;
+    drawn_.markStart = markStart_;
+    drawn_.markEnd = markEnd_;
+    drawn_.fill = fill;
+    drawn_.strips = stripGeneration();
+    drawn_.cxa = adaptation.cxa;
+    drawnValid_ = true;
 }
 
 void Textfig::Show(int on, int draw) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/barfig.hpp"
+#include "display/glyph_strips.hpp"
 #include "display/my_mem.hpp"
 #include "tests/display/display_fixture.hpp"
 
@@ -91,6 +92,27 @@ TEST_F(TextfigTest, ShownTextReachesTheScreenInBothOrientations) {
         }
     }
     EXPECT_GT(inkCount, 10);
+}
+
+// Pages put the same lines again on every fix: the text reaches the screen each time, and
+// new colours are drawn even when the text stays.
+TEST_F(TextfigTest, SameTextAgainIsCopiedAndNewColoursAreDrawn) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 20, 40, 100, 16, &root), 1);
+    text.Show(1, 1);
+    text.settext("ABCDEF", 2, 4);
+    const Colour drawnAtCell2 = host.screen().pixel(20 + text.textX() + 20, 40 + text.textY());
+    host.screen().fill(rgb(1, 1, 1));
+    text.settext("ABCDEF", 2, 4);
+    EXPECT_EQ(host.screen().pixel(20 + text.textX() + 20, 40 + text.textY()), drawnAtCell2);
+
+    theAdaptation().col_digit = rgb(9, 99, 199);
+    rebuildPaletteAndStrips(true);
+    text.settext("ABCDEF", 2, 4);
+    EXPECT_EQ(cellColour(text, 2), rgb(9, 99, 199));
+    theAdaptation().col_select = rgb(8, 88, 188);
+    text.settext("ABCDEF", 2, 4);
+    EXPECT_EQ(cellColour(text, 7), rgb(8, 88, 188));  // beyond the text: the fill
 }
 
 TEST_F(TextfigTest, UnknownCodesShowAsSpaces) {
