@@ -45,7 +45,8 @@ class Textfig : public Item {
     };
 
     void store(const std::string& text);
-    void drawText(Strip strip, Colour fill);
+    // Draws the text; changesOnly: only the cells that differ from what was drawn.
+    void drawText(Strip strip, Colour fill, bool changesOnly);
 
     int textX_ = 0;
     int textY_ = 0;

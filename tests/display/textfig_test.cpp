@@ -115,6 +115,35 @@ TEST_F(TextfigTest, SameTextAgainIsCopiedAndNewColoursAreDrawn) {
     EXPECT_EQ(cellColour(text, 7), rgb(8, 88, 188));  // beyond the text: the fill
 }
 
+// A text changed in a few characters is drawn cell by cell: the surface is the one a
+// figure drawing the new text afresh has, in both orientations and every look.
+TEST_F(TextfigTest, ChangedTextLooksAsIfDrawnAfresh) {
+    struct Case {
+        const char* before;
+        const char* after;
+        int markStart;
+        int markEnd;
+    };
+    const Case cases[] = {
+        {"12.3 045`", "12.4 046`", -1, 0}, {"LONG TEXT", "SHORT", -1, 0}, {"AB", "ABCDEFG", 0, 0},
+        {"ABCDEF", "AXCDEY", 2, 4},        {"ABCDEF", "", 0, -1},         {"", "N 41`40.20'", 1, 3},
+    };
+    for (const int portrait : {1, 0}) {
+        root.Form(portrait);
+        for (const Case& c : cases) {
+            Textfig changed;
+            Textfig fresh;
+            ASSERT_EQ(changed.create(0, 0, 0, 120, 16, &root), 1);
+            ASSERT_EQ(fresh.create(0, 0, 20, 120, 16, &root), 1);
+            changed.settext(c.before, c.markStart, c.markEnd);
+            changed.settext(c.after, c.markStart, c.markEnd);
+            fresh.settext(c.after, c.markStart, c.markEnd);
+            EXPECT_EQ(*changed.surface(), *fresh.surface())
+                << c.before << " -> " << c.after << " portrait " << portrait;
+        }
+    }
+}
+
 TEST_F(TextfigTest, UnknownCodesShowAsSpaces) {
     Textfig text;
     ASSERT_EQ(text.create(0, 0, 0, 100, 16, &root), 1);
