@@ -112,6 +112,14 @@ void FlightDirector::stop(bool clear) {
     }
 }
 
+void FlightDirector::setPresentLeg(int legId) {
+    presentLeg_ = legId;
+    if (legId == LegId::auxiliary) {
+        announced_.clear();
+        countdown_.clear();
+    }
+}
+
 std::string FlightDirector::dispatchLabel(int legId, bool approaching, bool inPhase) {
     LegNamer* namer = nullptr;
     if (legId >= 0) {
@@ -134,6 +142,7 @@ double FlightDirector::evaluateRoute(const RoutePoint& now, Angle& desired) {
         return 0;
     }
     flags_ = e.flags;
+    presentLeg_ = e.legId;
     const std::string text = dispatchLabel(e.legId, e.approaching, e.inPhase);
     if (!text.empty()) {
         announced_ = text;

@@ -5,6 +5,7 @@
 
 #include "config/leg_namer.hpp"
 #include "guidance/guidance_route.hpp"
+#include "guidance/leg_id.hpp"
 
 namespace corvan {
 
@@ -45,6 +46,11 @@ class FlightDirector {
     const std::string& countdown() const { return countdown_; }
     const std::string& announced() const { return announced_; }
     const RoutePoint& present() const { return present_; }
+    // The id of the leg the present position is on, as the last evaluation found it. A
+    // pattern started at once puts it on the unannounced leg into the pattern (-11): the
+    // leg text and countdown of what was flown before go, the next cycle names the new leg.
+    int presentLeg() const { return presentLeg_; }
+    void setPresentLeg(int legId);
     const RoutePoint& threshold() const { return threshold_; }
     double targetAltitude() const { return targetAltitude_; }
     double targetSpeed() const { return targetSpeed_; }
@@ -79,6 +85,7 @@ class FlightDirector {
     std::string countdown_;
     std::string announced_;
     int flags_ = 0;
+    int presentLeg_ = LegId::auxiliary;
     double targetAltitude_ = 0;
     double targetSpeed_ = 0;
     double routeClimb_ = 0;  // feet per second the route's guidance point climbs

@@ -434,7 +434,14 @@ void FlightPathPage::clearPatternIndexes() {
     runningAt_ = -1;
 }
 
-void FlightPathPage::togglePattern() {
+void FlightPathPage::togglePattern(bool started) {
+    if (path_.empty()) {
+        // No waypoint to arm it at: it would show as enabled and never start.
+        if (started && pattern.startNow) {
+            pattern.startNow();
+        }
+        return;
+    }
     if (patternAt_ >= 0) {
         patternAt_ = -1;
     } else if (runningAt_ < 0) {
@@ -533,7 +540,7 @@ void FlightPathPage::handle(PanelCommand& command, PageId& page) {
             }
             break;
         case patternToggle:
-            togglePattern();
+            togglePattern(v == 1);
             break;
         case command::selectKnob:
             if (view_ == table) {

@@ -34,6 +34,8 @@ struct PathPageLines {
 // aircraft reaches the waypoint after it.
 struct ArmedPattern {
     std::function<void()> start;
+    // With no path to arm it on: the pattern starts at once, in PATH mode.
+    std::function<void()> startNow;
     std::function<std::string()> name;
 };
 
@@ -84,7 +86,9 @@ class FlightPathPage : public PageHandler, public FlightPathLink, public Trackli
     double altitude(int index) const override;
     // The leg values from the path as it is now.
     void recomputeNow();
-    void togglePattern();
+    // Arms or disarms the pattern at the selected waypoint (command 23); started from the
+    // setup page's GOTO with an empty path, the pattern is flown at once.
+    void togglePattern(bool started = false);
 
     FlightPath& path() { return path_; }
     const FlightPath& locked() const { return locked_; }

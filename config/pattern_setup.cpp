@@ -42,8 +42,10 @@ PatternSetup::PatternSetup(FlightDirector& director, GuidanceRoute& route)
 }
 
 void PatternSetup::setTrackline(std::unique_ptr<Pattern> pattern) {
-    if (current_ != nullptr && current_ == patterns_[trackline].get()) {
-        current_ = pattern.get();
+    Pattern* old = patterns_[trackline].get();
+    if (old != nullptr) {
+        current_ = current_ == old ? pattern.get() : current_;
+        saved_ = saved_ == old ? pattern.get() : saved_;
     }
     patterns_[trackline] = std::move(pattern);
 }
@@ -57,6 +59,9 @@ void PatternSetup::choose(int index) {
     if (index >= 0 && index < patternCount && patterns_[static_cast<size_t>(index)]) {
         index_ = index;
         current_ = patterns_[static_cast<size_t>(index)].get();
+        // The pilot's choice replaces a slot the ILS or direct mode borrowed.
+        saved_ = nullptr;
+        savedIndex_ = -1;
     }
     redraw();
 }
@@ -89,6 +94,14 @@ void PatternSetup::startCurrent() {
     current_->start();
 }
 
+void PatternSetup::startNow() {
+    director_.setPresentLeg(LegId::auxiliary);
+    startCurrent();
+    if (current_ != nullptr) {
+        director_.pathMode();
+    }
+}
+
 void PatternSetup::borrowForIls() {
     if (current_ != nullptr && index_ >= 0 && current_ != ils_) {
         saved_ = current_;
@@ -111,6 +124,16 @@ void PatternSetup::startDirect(const GeoPoint& point) {
     ils_->startDirect(point);
     director_.pathMode();
     showMessage("GO DIRECT");
+}
+
+// The pattern the page opens with: the one chosen before (given back by a borrowing ILS
+// or direct mode), but never the ILS, nor the trackline unless the flight path page calls.
+int PatternSetup::firstChoice() const {
+    const int chosen = saved_ != nullptr ? savedIndex_ : index_;
+    if (chosen <= ils || (chosen == trackline && callingPage_ != fromFlightPath)) {
+        return holding;
+    }
+    return chosen;
 }
 
 std::string PatternSetup::legLabel(int legId, bool approaching, bool inPhase) {
@@ -143,7 +166,7 @@ void PatternSetup::handle(PanelCommand& command, PageId& page) {
                 firstGoto_ = false;
                 callingPage_ = v == fromFlightPath ? fromFlightPath : 0;
                 fieldGroup_ = 1;
-                choose(current_ != nullptr && index_ > 0 ? index_ : holding);
+                choose(firstChoice());
                 return;
             }
             firstGoto_ = true;
@@ -156,10 +179,7 @@ void PatternSetup::handle(PanelCommand& command, PageId& page) {
             }
             command.code = spentCode;
             page = PageId::rnav;
-            startCurrent();
-            if (current_ != nullptr) {
-                director_.pathMode();
-            }
+            startNow();
             return;
         case command::idRnav:
             if (current_ == nullptr) {
@@ -171,6 +191,7 @@ void PatternSetup::handle(PanelCommand& command, PageId& page) {
             break;
         case command::idPanic:
             page = PageId::intro;
+            firstGoto_ = true;  // or the GOTO that brings the page back would start a pattern
             return;
         case command::selectKnob: {
             int next = std::clamp(index_ + v, 1, patternCount - 1);

@@ -46,6 +46,9 @@ class PatternSetup : public PageHandler, public LegNamer {
     // Starts the chosen pattern (a pattern borrowed by the ILS or direct mode gives its slot
     // back first); "DEFAULT PATTERN NOT SET" when none was ever chosen.
     void startCurrent();
+    // As the page's own second GOTO: the present position on the unannounced leg into the
+    // pattern, the chosen pattern started, the flight director in PATH mode.
+    void startNow();
     // For the RNAV page: an ILS approach from what it hands over for an ILS (see
     // ilsThreshold), and a direct track to a point. Both fly in PATH mode.
     void startIls(const GeoPoint& groundPoint, Angle course, double elevationFeet,
@@ -61,10 +64,12 @@ class PatternSetup : public PageHandler, public LegNamer {
     Pattern* current() const { return current_; }
     Pattern& pattern(int index) { return *patterns_[static_cast<size_t>(index)]; }
     PatternContext& context() { return context_; }
+    GuidanceRoute& route() { return route_; }
     int callingPage() const { return callingPage_; }
 
   private:
     void choose(int index);
+    int firstChoice() const;
     void redraw();
     void borrowForIls();
 

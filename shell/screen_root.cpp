@@ -4,6 +4,7 @@
 
 #include "config/adaptation.hpp"
 #include "config/file_kind.hpp"
+#include "config/flight_path_patterns.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 #include "platform/host.hpp"
@@ -58,7 +59,7 @@ ScreenRoot::ScreenRoot() {
         }
         navPage_.gotopoint();
     };
-    gotoMenu_.pointToPattern = [this](bool) { navPage_.gotoderived(); };
+    gotoMenu_.pointToPattern = [this](bool withHeight) { navPage_.gotoderived(withHeight); };
     navPage_.links.goDirect = [](const GeoPoint& point) { patternSetup().startDirect(point); };
     navPage_.links.patternPoint = [](const GeoPoint& point) { patternSetup().setPoint(point); };
     navPage_.links.startIlsApproach = [](const GeoPoint& point, Angle course, int elevation,
@@ -68,6 +69,11 @@ ScreenRoot::ScreenRoot() {
     flightDirector().setPatternNamer(&patternSetup_.logic());
     options_.saveSelections = [this] { navPage_.save(); };
     navPage_.links.showRange = [this](int range) { situ_.showRange(range); };
+    // The selected height goes on at the altitude the aircraft flies (the variation comes to
+    // the display with every fix anyway).
+    navPage_.links.situResume = [this](double altitudeFeet, double) {
+        situ_.setHeight(true, altitudeFeet);
+    };
     navPage_.links.situCommand = [this](PanelCommand& command) {
         PageId page = PageId::situ;
         situ_.handle(command, page);
@@ -107,12 +113,7 @@ ScreenRoot::~ScreenRoot() {
 
 void ScreenRoot::linkFlightPath() {
     FlightPathPage& path = flightPath_.logic();
-    path.patternPoint = [](const GeoPoint& point) { patternSetup().setPoint(point); };
-    path.pattern.start = [] { patternSetup().startCurrent(); };
-    path.pattern.name = [] {
-        const Pattern* chosen = patternSetup().current();
-        return chosen != nullptr ? chosen->name() : std::string();
-    };
+    connectPatterns(path, patternSetup_.logic());
     path.setDatabases({&navPage_.database(kindApt), &navPage_.database(kindVor),
                        &navPage_.database(kindNdb), &navPage_.database(kindFix),
                        &navPage_.database(kindIls)});

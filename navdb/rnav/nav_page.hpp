@@ -75,7 +75,9 @@ class NavPage : public Item, public PageHandler, public NavSource {
     void learnrunway(const GeoPoint& first, const GeoPoint& second, double altitudeFeet, bool mark,
                      const std::string& name);
     void gotopoint();
-    void gotoderived();
+    // The held point moved by its offset to the pattern setup; with selectHeight the
+    // situation display's selected height goes on at the altitude of the last fix.
+    void gotoderived(bool selectHeight = true);
     Angle variationfor() const;
     // The description of the current line's point for the DATA page.
     std::string info();

@@ -262,7 +262,7 @@ void NavPage::gotopoint() {
     }
 }
 
-void NavPage::gotoderived() {
+void NavPage::gotoderived(bool selectHeight) {
     NavLine* s = current();
     if (s == nullptr || s->held() == nullptr) {
         return;
@@ -270,7 +270,7 @@ void NavPage::gotoderived() {
     if (links.patternPoint) {
         links.patternPoint(s->held()->derivedPosition());
     }
-    if (links.situResume) {
+    if (selectHeight && links.situResume) {
         links.situResume(altitude_, variationDegrees_);
     }
 }

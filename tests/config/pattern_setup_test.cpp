@@ -5,6 +5,7 @@
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
 #include "config/pattern_setup.hpp"
+#include "guidance/leg_id.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 
@@ -144,6 +145,75 @@ TEST_F(PatternSetupTest, IlsAndDirectBorrowTheSlotUntilTheNextStart) {
     setup_.startCurrent();
     EXPECT_EQ(setup_.currentIndex(), PatternSetup::holding);
     EXPECT_EQ(setup_.legLabel(-18, true, true), "HD ENTRY");
+}
+
+TEST_F(PatternSetupTest, APatternChosenAfterGoDirectIsTheOneStarted) {
+    send(command::goTo, 0);
+    send(command::selectKnob, 3);  // the creeping line
+    send(command::goTo, 0);
+    setup_.startDirect(pointFromDegrees(41.7, -70.2));
+    // Back on the page it opens with the pattern the direct track borrowed the slot from.
+    send(command::goTo, 0);
+    EXPECT_EQ(setup_.currentIndex(), PatternSetup::creepingLine);
+    send(command::selectKnob, -1);  // the parallel track instead
+    send(command::goTo, 0);
+    EXPECT_EQ(setup_.currentIndex(), PatternSetup::parallelTrack);
+    EXPECT_EQ(setup_.legLabel(-18, true, true), "PR ENTRY");
+}
+
+TEST_F(PatternSetupTest, StartingPutsThePresentPositionOnTheUnannouncedLeg) {
+    director_.setPatternNamer(&setup_);
+    RoutePoint present;
+    present.position = pointFromDegrees(41.5, -70.3);
+    route_.setPresent(present);
+    setup_.startDirect(pointFromDegrees(41.6, -70.3));
+    director_.cycleUpdate(present.position, 1000, 0, 90, 0, 0.1);
+    ASSERT_EQ(director_.announced(), "DIRECT");
+    setup_.setPoint(pointFromDegrees(41.6, -70.3));
+    send(command::goTo, 0);
+    send(command::goTo, 0);
+    EXPECT_EQ(director_.presentLeg(), LegId::auxiliary);
+    EXPECT_EQ(director_.announced(), "");  // the direct track's text is gone
+    director_.cycleUpdate(present.position, 1000, 0, 90, 0, 0.1);
+    EXPECT_EQ(director_.announced(), "HD ENTRY");
+}
+
+// Every way off the page makes the next GOTO open it again instead of starting the pattern.
+TEST_F(PatternSetupTest, CommandsThatLeaveOrStay) {
+    struct Row {
+        int code;
+        PageId page;
+    };
+    for (const Row r :
+         {Row{command::nav, PageId::rnav}, Row{command::idPanic, PageId::intro},
+          Row{command::navData, PageId::rnav}, Row{command::navId, PageId::rnav},
+          Row{command::snapshot, PageId::rnav}, Row{command::data, PageId::rnav},
+          Row{command::panic, PageId::patternSetup}, Row{command::id, PageId::patternSetup},
+          Row{command::rnav, PageId::patternSetup}}) {
+        route_.clear();
+        send(command::goTo, 0);
+        EXPECT_EQ(send(r.code), r.page) << r.code;
+        if (r.page != PageId::patternSetup) {
+            EXPECT_EQ(send(command::goTo, 0), PageId::patternSetup) << r.code;
+            EXPECT_FALSE(route_.ended()) << r.code << ": started instead of shown";
+        }
+        send(command::nav);
+    }
+}
+
+TEST_F(PatternSetupTest, ResetChordTakesThePresentPositionTrackAndClimbSpeed) {
+    RoutePoint present;
+    present.position = pointFromDegrees(41.5, -70.3);
+    present.course = 0x40000000u;
+    route_.setPresent(present);
+    director_.cycleUpdate(present.position, 1000, present.course, 90, 0, 0.1);
+    send(command::goTo, 0);
+    send(command::knob4, 5);  // faster
+    send(command::idRnav);
+    EXPECT_EQ(setup_.context().point, present.position);
+    EXPECT_EQ(setup_.context().direction, present.course);
+    EXPECT_EQ(setup_.shown().lines[3], " SPEED:   95 KTS");
+    EXPECT_EQ(setup_.shown().lines[2], "   DIR:  090`T W");
 }
 
 }  // namespace

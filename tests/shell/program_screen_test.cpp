@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "config/adaptation.hpp"
+#include "config/flight_director.hpp"
+#include "config/pattern_setup.hpp"
 #include "display/glyph_table.hpp"
-#include "shell/corvan_dlg.hpp"
 #include "panel/panel_command.hpp"
+#include "shell/corvan_dlg.hpp"
 #include "tests/support/fake_host.hpp"
 #include "tests/support/golden.hpp"
 
@@ -81,6 +83,43 @@ TEST_F(ProgramScreenTest, ReplayingTheDemoFlight) {
     window.onCommand(command::replay, 0);
     EXPECT_FALSE(window.replaying());
     EXPECT_FALSE(host.timerRunning(CorvanDlg::replayTimer));
+}
+
+TEST_F(ProgramScreenTest, HoldPatternSelectsTheHeightFlownAndStartsTheHolding) {
+    ASSERT_TRUE(window.onCreate());
+    window.onCommand(command::nav, 0);
+    theAdaptation().Starttime = 180;
+    window.onCommand(command::replay, 0);
+    for (int i = 0; i < 5; ++i) {
+        second();
+    }
+    window.onCommand(command::replay, 0);  // the last fix stays
+    const Situ& situ = window.screenRoot().situ();
+    ASSERT_GT(situ.altitudeFeet(), 100);
+    // GOTO on line A's VOR opens the GO TO MENU; HOLD / PATTERN goes to the pattern page.
+    window.onCommand(command::goTo, 0);
+    ASSERT_EQ(window.screenRoot().activePage(), PageId::gotoMenu);
+    EXPECT_FALSE(situ.heightOn());
+    window.onCommand(command::selectKnob, 1);
+    window.onCommand(command::goTo, 0);
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::patternSetup);
+    EXPECT_TRUE(situ.heightOn());
+    EXPECT_EQ(situ.selectedHeight(), static_cast<int>(situ.altitudeFeet()));
+    window.onCommand(command::goTo, 0);
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::rnav);
+    EXPECT_EQ(flightDirector().mode(), FlightDirector::routeMode);
+    EXPECT_EQ(patternSetup().currentIndex(), PatternSetup::holding);
+
+    // EXECUTE PRE-SET PATTERN starts it again at once, from where the aircraft is now.
+    flightDirector().stop(true);
+    window.onCommand(command::goTo, 0);
+    window.onCommand(command::selectKnob, 2);
+    window.onCommand(command::goTo, 0);
+    EXPECT_EQ(window.screenRoot().activePage(), PageId::rnav);
+    EXPECT_EQ(flightDirector().mode(), FlightDirector::routeMode);
+    EXPECT_EQ(patternSetup().currentIndex(), PatternSetup::holding);
+    EXPECT_TRUE(flightDirector().guidance().ended());
+    flightDirector().stop(true);
 }
 
 }  // namespace
