@@ -84,7 +84,11 @@ void release(void* cell, std::size_t size) noexcept {
         return;
     }
     if (!kPooled || size == 0 || size > kLargest) {
+#if defined(__cpp_sized_deallocation)
         ::operator delete(cell, size);  // sized: a sanitizer checks it against the new
+#else
+        ::operator delete(cell);
+#endif
         return;
     }
     SizeClass& c = classes[cellSize(size) / kGrain - 1];

@@ -24,15 +24,16 @@ std::vector<std::string_view> wordsByExtraction(std::string_view line) {
 }
 
 TEST(SplitWordsTest, WordsAreWhatStreamExtractionReads) {
+    static constexpr char mixed[] =
+        "A\x01"
+        "B \x7f\xff\xc3\xa9 C\0D";
     const std::string lines[] = {
         "",
         "   ",
         "KBOS",
         "* KHYA BARNSTABLE,HYANNIS,MA 41-40-09.71000N 070-16-49.42300W %E43",
         "ABCDEFGH IJKLMNOPQ\tR\r",
-        std::string("A\x01"
-                    "B \x7f\xff\xc3\xa9 C\0D",
-                    14),
+        std::string(mixed, sizeof mixed - 1),
         "\v\fTWELVECHARSX\n",
     };
     std::vector<std::string_view> words;
