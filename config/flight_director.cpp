@@ -87,6 +87,11 @@ void FlightDirector::bugMode(Angle bugAngle, double holdAltitudeFeet) {
     targetAltitude_ = holdAltitudeFeet;
 }
 
+void FlightDirector::followRouteWithBug() {
+    setMode(bugOnRoute, "  BUG  ", "B");
+    landing_ = false;
+}
+
 void FlightDirector::land(const RoutePoint& threshold) {
     setMode(routeMode, " LAND ", "");
     landing_ = true;

@@ -31,6 +31,8 @@ class FlightDirector {
     // elevation plus the safe height.
     void panic(double altitudeFeet, double airportElevationFeet);
     void bugMode(Angle bug, double holdAltitudeFeet);
+    // Keeps flying the route in PATH mode, the heading bug following its desired track.
+    void followRouteWithBug();
     void land(const RoutePoint& threshold);
     void stop(bool clear);
 
@@ -40,6 +42,7 @@ class FlightDirector {
 
     Mode mode() const { return mode_; }
     bool landing() const { return mode_ == routeMode && landing_; }
+    bool followsRoute() const { return mode_ == bugOnRoute || mode_ == routeMode; }
     const std::string& word() const { return word_; }
     const std::string& tag() const { return tag_; }
     const GuidanceCues& cues() const { return cues_; }

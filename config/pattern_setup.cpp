@@ -6,6 +6,8 @@
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
 #include "guidance/leg_id.hpp"
+#include "guidance/sector_pattern.hpp"
+#include "guidance/square_pattern.hpp"
 #include "guidance/track_search_pattern.hpp"
 #include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
@@ -38,6 +40,8 @@ PatternSetup::PatternSetup(FlightDirector& director, GuidanceRoute& route)
         std::make_unique<TrackSearchPattern>(TrackSearchPattern::parallelTrack, context_, route_);
     patterns_[creepingLine] =
         std::make_unique<TrackSearchPattern>(TrackSearchPattern::creepingLine, context_, route_);
+    patterns_[square] = std::make_unique<SquarePattern>(context_, route_);
+    patterns_[sector] = std::make_unique<SectorPattern>(context_, route_);
     redraw();
 }
 
@@ -66,8 +70,27 @@ void PatternSetup::choose(int index) {
     redraw();
 }
 
+const Pattern& PatternSetup::shownPattern() const {
+    return current_ != nullptr ? *current_ : *patterns_[holding];
+}
+
+bool PatternSetup::highlighted(int line) const {
+    switch (line) {
+        case 0:
+            return true;
+        case 2:
+        case 3:
+            return fieldGroup_ == 1;
+        case 1:
+        case 4:
+            return fieldGroup_ == 0;
+        default:
+            return false;
+    }
+}
+
 void PatternSetup::redraw() {
-    Pattern* p = current_ != nullptr ? current_ : patterns_[holding].get();
+    const Pattern* p = &shownPattern();
     shown_.title = formatText("%s PATTERN", p->name().c_str());
     shown_.lines = {
         formatText("   ALT: %4.0f FT", context_.altitude),

@@ -59,6 +59,15 @@ class PatternSetup : public PageHandler, public LegNamer {
 
     // What the page shows: the title and the label and value lines, then the turn text.
     const PageLines& shown() const { return shown_; }
+    // In each label and value line the value starts at valueColumn; the turn text is the
+    // last line.
+    static constexpr int valueColumn = 8;
+    static constexpr int turnLine = 5;
+    // Whether a line's value is highlighted: the altitude always, the fields the knobs
+    // change in the field group the others (direction and speed, or length and width).
+    bool highlighted(int line) const;
+    // The pattern shown: the chosen one, the holding until one is chosen.
+    const Pattern& shownPattern() const;
     int fieldGroup() const { return fieldGroup_; }
     int currentIndex() const { return index_; }
     Pattern* current() const { return current_; }

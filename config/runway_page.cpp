@@ -1,11 +1,14 @@
 #include "config/runway_page.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
 #include "navdb/airport_db.hpp"
+#include "navdb/geodesy.hpp"
+#include "navdb/ils_approaches.hpp"
 #include "navdb/ring.hpp"
 #include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
@@ -18,6 +21,8 @@ constexpr size_t sideAt = 24;  // the side letter of a runway line
 constexpr size_t tailAt = 31;  // after the entry word
 constexpr int mostLines = 21;
 const char* const entryNames[] = {"RECT", "BASE", "DOWN", "PATN", "ANY "};
+const char* const approachEntry = "ILS ";
+constexpr char approachCode = 'I';  // no traffic side: the knobs leave an approach line alone
 // What this page leaves of a GOTO it has acted on, so that the RNAV page it returns to does
 // not take it as its own GOTO (which would end the approach just begun).
 constexpr int spentCode = -1;
@@ -46,7 +51,24 @@ RunwayPage& runwayPage() {
 RunwayPage::RunwayPage(FlightDirector& director, TrafficPattern& pattern)
     : director_(director), pattern_(pattern) {}
 
+RunwayPage::Choice RunwayPage::runwayChoice(const Runway& r, char code) const {
+    std::string line = AirportDb::runwayline(r);
+    line.resize(std::max(line.size(), tailAt + 1), ' ');
+    line[sideAt] = code;
+    Choice c;
+    c.head = line.substr(0, sideAt + 1);
+    c.tail = line.substr(tailAt);
+    c.threshold.position = r.pos;
+    c.threshold.course = r.heading;
+    c.threshold.altitude = r.e1;
+    c.threshold.speed = theAdaptation().SpeedVy;
+    return c;
+}
+
 std::string RunwayPage::lineText(const Choice& c) const {
+    if (c.approach) {
+        return formatText("%s %s %s", c.head.c_str(), approachEntry, c.tail.c_str());
+    }
     if (c.entry == static_cast<int>(PatternEntry::direct)) {
         return formatText("%s DI%s %s", c.head.c_str(), entryNames[0], c.tail.c_str());
     }
@@ -57,6 +79,50 @@ void RunwayPage::redraw() {
     shown_.lines.resize(1);
     for (const Choice& c : choices_) {
         shown_.lines.push_back(lineText(c));
+    }
+}
+
+// An approach line reads like the line of the runway it serves: the runway's name, length,
+// width and class, code I, the glide slope's elevation.
+void RunwayPage::addApproaches(const Airport& apt) {
+    if (!approaches) {
+        return;
+    }
+    for (const Ils* ils : approaches(apt)) {
+        if (static_cast<int>(choices_.size()) >= mostLines) {
+            return;
+        }
+        const std::string served = approachRunway(*ils);
+        const Runway* runway = nullptr;
+        ring::forEach(apt.runways, [&](RingLink* e) {
+            if (!served.empty() && served == static_cast<Runway*>(e)->name) {
+                runway = static_cast<Runway*>(e);
+            }
+        });
+        // Without a glide slope the file gives no ground point of the glide path: the end
+        // of the runway served stands for it. Without either there is nothing to fly to.
+        if (ils->glide == 0 && runway == nullptr) {
+            continue;
+        }
+        Runway shown;
+        if (runway != nullptr) {
+            shown.length = runway->length;
+            shown.width = runway->width;
+            shown.cls = runway->cls;
+            shown.e1 = runway->e1;
+        }
+        std::snprintf(shown.name, sizeof shown.name, "%s",
+                      served.empty() ? ils->ident : served.c_str());
+        shown.code = approachCode;
+        if (ils->glide != 0) {
+            shown.e1 = ils->gsvalue;
+        }
+        Choice c = runwayChoice(shown, approachCode);
+        c.approach = true;
+        c.ground = ils->glide != 0 ? glidePathGroundPoint(*ils) : runway->pos;
+        c.glide = ils->glide;
+        c.threshold.course = approachCourse(*ils);
+        choices_.push_back(c);
     }
 }
 
@@ -72,26 +138,18 @@ bool RunwayPage::open(const Airport& apt, PolarVector windNow) {
             return;
         }
         const Runway& r = *static_cast<Runway*>(e);
-        std::string line = AirportDb::runwayline(r);
-        line.resize(std::max(line.size(), tailAt + 1), ' ');
-        Choice c;
         // The database's runway code is not a traffic side; without one the pattern is
         // flown to the left, as it is at an airport that publishes none.
-        if (line[sideAt] != 'L' && line[sideAt] != 'R') {
-            line[sideAt] = 'L';
-        }
-        c.head = line.substr(0, sideAt + 1);
-        c.tail = line.substr(tailAt);
-        c.threshold.position = r.pos;
-        c.threshold.course = r.heading;
-        c.threshold.altitude = r.e1;
-        c.threshold.speed = theAdaptation().SpeedVy;
-        choices_.push_back(c);
+        const char code = r.code == 'R' ? 'R' : 'L';
+        choices_.push_back(runwayChoice(r, code));
     });
+    const size_t runwayLines = choices_.size();
+    addApproaches(apt);
     shown_.selected = choices_.empty() ? 0 : 1;
-    if (windNow.dist != 0.0f && !choices_.empty()) {
+    // The wind picks among the runway ends: an approach is chosen by the pilot.
+    if (windNow.dist != 0.0f && runwayLines > 0) {
         int64_t best = -1;
-        for (size_t i = 0; i < choices_.size(); ++i) {
+        for (size_t i = 0; i < runwayLines; ++i) {
             const int64_t off = std::llabs(static_cast<int64_t>(
                 angleDifference(static_cast<int32_t>(choices_[i].threshold.course),
                                 static_cast<int32_t>(windNow.dir))));
@@ -111,11 +169,19 @@ void RunwayPage::select(int line) {
     }
 }
 
-void RunwayPage::setSide(bool right) {
+RunwayPage::Choice* RunwayPage::selectedChoice() {
     if (shown_.selected < 1 || shown_.selected > static_cast<int>(choices_.size())) {
+        return nullptr;
+    }
+    return &choices_[static_cast<size_t>(shown_.selected) - 1];
+}
+
+void RunwayPage::setSide(bool right) {
+    Choice* c = selectedChoice();
+    if (c == nullptr) {
         return;
     }
-    char& side = choices_[static_cast<size_t>(shown_.selected) - 1].head[sideAt];
+    char& side = c->head[sideAt];
     if (side == 'L' || side == 'R') {
         side = right ? 'R' : 'L';
         redraw();
@@ -123,21 +189,29 @@ void RunwayPage::setSide(bool right) {
 }
 
 void RunwayPage::setEntry(PatternEntry entry) {
-    if (shown_.selected >= 1 && shown_.selected <= static_cast<int>(choices_.size())) {
-        choices_[static_cast<size_t>(shown_.selected) - 1].entry = static_cast<int>(entry);
+    Choice* c = selectedChoice();
+    if (c != nullptr && !c->approach) {
+        c->entry = static_cast<int>(entry);
         redraw();
     }
 }
 
 void RunwayPage::land() {
-    if (shown_.selected < 1 || shown_.selected > static_cast<int>(choices_.size())) {
+    const Choice* c = selectedChoice();
+    if (c == nullptr) {
         return;
     }
-    const Choice& c = choices_[static_cast<size_t>(shown_.selected) - 1];
-    threshold_ = c.threshold;
-    pattern_.build(c.threshold, c.head[sideAt] == 'R', static_cast<PatternEntry>(c.entry),
+    if (c->approach) {
+        if (startIls) {
+            startIls(c->ground, c->threshold.course, static_cast<int>(c->threshold.altitude),
+                     c->glide, c->threshold.speed);
+        }
+        return;
+    }
+    threshold_ = c->threshold;
+    pattern_.build(c->threshold, c->head[sideAt] == 'R', static_cast<PatternEntry>(c->entry),
                    director_.present());
-    director_.land(c.threshold);
+    director_.land(c->threshold);
 }
 
 void RunwayPage::handle(PanelCommand& command, PageId& page) {
@@ -162,9 +236,8 @@ void RunwayPage::handle(PanelCommand& command, PageId& page) {
             setSide(command.value > 0);
             break;
         case command::knob4:
-            if (shown_.selected >= 1 && shown_.selected <= static_cast<int>(choices_.size())) {
-                const int now = choices_[static_cast<size_t>(shown_.selected) - 1].entry;
-                setEntry(static_cast<PatternEntry>(std::clamp(now - command.value, 0, 4)));
+            if (const Choice* c = selectedChoice()) {
+                setEntry(static_cast<PatternEntry>(std::clamp(c->entry - command.value, 0, 4)));
             }
             break;
         case command::selectKnob:

@@ -7,15 +7,17 @@
 #include "config/adaptation_page.hpp"
 #include "config/traffic_pattern.hpp"
 #include "navdb/airport.hpp"
+#include "navdb/ils_db.hpp"
 #include "panel/page_handler.hpp"
 
 namespace corvan {
 
 class FlightDirector;
 
-// The runway and approach selection page: lists the runway ends of the selected airport,
-// lets the pilot choose one, the traffic side and the entry, and on the second GOTO builds
-// the traffic pattern and lands there.
+// The runway and approach selection page: lists the runway ends and the ILS approaches of the
+// selected airport, lets the pilot choose one, for a runway end the traffic side and the
+// entry, and on the second GOTO builds the traffic pattern and lands there, or flies the
+// chosen ILS approach.
 class RunwayPage : public PageHandler {
   public:
     RunwayPage(FlightDirector& director, TrafficPattern& pattern);
@@ -24,6 +26,10 @@ class RunwayPage : public PageHandler {
     // of 0 is calm).
     std::function<const Airport*()> airport;
     std::function<PolarVector()> wind;
+    // The ILS approaches of an airport, and the start of an ILS approach (glide-path ground
+    // point, course, elevation, glide angle, speed) as the RNAV page starts one.
+    std::function<std::vector<const Ils*>(const Airport&)> approaches;
+    std::function<void(const GeoPoint&, Angle, int, ShortAngle, double)> startIls;
 
     void handle(PanelCommand& command, PageId& page) override;
     const PageLines& shown() const { return shown_; }
@@ -33,7 +39,8 @@ class RunwayPage : public PageHandler {
     void select(int line);
     void setSide(bool right);
     void setEntry(PatternEntry entry);
-    // The second GOTO: the traffic pattern of the selected line, flown in LAND mode.
+    // The second GOTO: the traffic pattern of the selected runway line, flown in LAND mode,
+    // or the ILS approach of the selected approach line.
     void land();
     const RoutePoint& chosenThreshold() const { return threshold_; }
 
@@ -43,7 +50,14 @@ class RunwayPage : public PageHandler {
         std::string tail;  // after the entry
         RoutePoint threshold;
         int entry = static_cast<int>(PatternEntry::any);
+        // An ILS approach: where its glide path meets the ground, its glide angle.
+        bool approach = false;
+        GeoPoint ground;
+        ShortAngle glide = 0;
     };
+    Choice runwayChoice(const Runway& runway, char code) const;
+    void addApproaches(const Airport& airport);
+    Choice* selectedChoice();
     std::string lineText(const Choice& choice) const;
     void redraw();
 

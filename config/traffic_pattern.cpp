@@ -44,6 +44,7 @@ void TrafficPattern::build(const RoutePoint& threshold, bool rightHand, PatternE
                            const RoutePoint& present) {
     const Adaptation& a = theAdaptation();
     threshold_ = threshold;
+    finalAnnounced_ = false;
     p_ = trafficPatternPoints(threshold, rightHand, a.SpeedVy);
     route_.addPoint(threshold, LegId::beginRoute, LegId::routePhase);
     const int t = static_cast<int>(entry);
@@ -99,6 +100,14 @@ std::string TrafficPattern::legLabel(int legId, bool approaching, bool) {
         route_.setPhase(0);
         addCircuit();
     }
+    // The circuit built at the final turn turns onto the final from its own base leg: an
+    // aircraft still in the entry's turn can meet the final first and the circuit's turn
+    // after it. Once on the final, that turn is not announced again.
+    const bool finalTurn = !approaching && legId == -2;
+    if (finalTurn && finalAnnounced_) {
+        return {};
+    }
+    finalAnnounced_ = approaching && legId == -1;
     return formatText("%s %s", approaching ? "ON" : "TN", approaching ? onNames[i] : turnNames[i]);
 }
 

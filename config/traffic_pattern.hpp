@@ -32,6 +32,7 @@ class TrafficPattern : public LegNamer {
 
     GuidanceRoute& route_;
     RoutePoint threshold_;
+    bool finalAnnounced_ = false;  // "ON FINAL" given and no other leg since
     std::array<RoutePoint, 8> p_{};
 };
 

@@ -53,8 +53,27 @@ void FlightDirectorPath::endApproach() {
     legs_.clear();
 }
 
+// Along a route flown in PATH mode the bug is not taken but given: it follows the route, so
+// that an autopilot flying the bug flies the route. GOTO once more gives it back to the pilot.
 void FlightDirectorPath::takeBug(Angle bug) {
+    switch (director_.mode()) {
+        case FlightDirector::routeMode:
+            if (director_.guidance().waypointCount() >= 2) {
+                director_.followRouteWithBug();
+                return;
+            }
+            break;
+        case FlightDirector::bugOnRoute:
+            director_.pathMode();
+            return;
+        default:
+            break;
+    }
     director_.bugMode(bug, director_.present().altitude);
+}
+
+std::string FlightDirectorPath::distanceText() const {
+    return director_.followsRoute() ? director_.guidance().distanceText() : std::string();
 }
 
 std::string FlightDirectorPath::modeText() const {

@@ -22,6 +22,8 @@ class FlightDirectorPath : public PathSource {
     bool approachActive() const override { return director_.landing(); }
     void endApproach() override;
     void takeBug(Angle bug) override;
+    bool bugFollowsRoute() const override { return director_.mode() == FlightDirector::bugOnRoute; }
+    std::string distanceText() const override;
     std::string modeText() const override;
 
   private:

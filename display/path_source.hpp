@@ -40,6 +40,10 @@ class PathSource {
     virtual bool approachActive() const { return false; }
     virtual void endApproach() {}
     virtual void takeBug(Angle /*bug*/) {}
+    // While true, the heading bug is set to the desired track at every fix.
+    virtual bool bugFollowsRoute() const { return false; }
+    // Distance to the end of the leg ahead ("1.2 NM"); empty when no leg is ahead.
+    virtual std::string distanceText() const { return {}; }
     // The guidance mode word and its countdown, for the situation display.
     virtual std::string modeText() const { return {}; }
 };

@@ -206,11 +206,17 @@ void Situ::showNavigationLines() {
     port_.setSpeeds();  // a changed aircraft takes effect here
     showSource();
     show(S::navigationLine, navSource().navigationText());
+    showSmoothingLine();
+}
+
+// While a route leg lies ahead, its distance to go is the navigation text of this line.
+void Situ::showSmoothingLine() {
     if (port_.symbolOffset() == SituPort::maxSymbolOffset) {
         show(S::smoothingLine, formatText("%0.3f", factor_));
-    } else {
-        show(S::smoothingLine, navSource().navigationText());
+        return;
     }
+    const std::string distance = pathSource().distanceText();
+    show(S::smoothingLine, distance.empty() ? navSource().navigationText() : distance);
 }
 
 // While the flight director guides, its mode word and countdown stand for the source.

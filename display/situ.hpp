@@ -83,6 +83,7 @@ class Situ : public Item, public FixSink, public MessageLine, public PageHandler
     void updateHeightBar();
     void showWind();
     void showNavigationLines();
+    void showSmoothingLine();
     void endLearning(bool store);
     void positionFollowUps(double time, double trackDegrees);
     void turnBug(int v);

@@ -73,7 +73,12 @@ void Situ::position(const GpsFix& fix) {
     }
     in.desiredTrack =
         pathSource().cycleUpdate(position_, altitude_, track, fix.groundSpeed, climbRate_, factor_);
+    if (pathSource().bugFollowsRoute()) {
+        bug_ = in.desiredTrack;
+        showBug();
+    }
     showSource();
+    showSmoothingLine();
     estimates_.position(in, factor_, port_.fullSpeed(), a.CruiseSpeed, a.PitchScale, a.Taximax);
 
     positionFollowUps(

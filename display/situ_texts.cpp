@@ -29,8 +29,15 @@ std::string groundSpeedText(double knots) {
 std::string altitudeText(double feet) {
     feet = bounded(feet, 1e7);
     if (feet >= 1000) {
-        const int thousands = static_cast<int>(feet * 0.001);
-        return formatText("%2d,%02.0f0 FT ", thousands, (feet - 1000.0 * thousands) * 0.1);
+        int thousands = static_cast<int>(feet * 0.001);
+        // Rounded as the text rounds, so that 999.6 tens carry into the thousands rather
+        // than show as "1,1000".
+        double tens = std::nearbyint((feet - 1000.0 * thousands) * 0.1);
+        if (tens >= 100) {
+            ++thousands;
+            tens -= 100;
+        }
+        return formatText("%2d,%02.0f0 FT ", thousands, tens);
     }
     return formatText("%5.0f0 FT ", feet * 0.1);
 }

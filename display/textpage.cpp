@@ -7,26 +7,39 @@
 
 namespace corvan {
 
+namespace {
+bool smallFont() {
+    return theAdaptation().cxa == 6;
+}
+int titleGap() {
+    return smallFont() ? 2 : 3;
+}
+}  // namespace
+
+int Textpage::lineHeight() {
+    return smallFont() ? 8 : 16;
+}
+
+int Textpage::lineTop(int k) {
+    return titleGap() + lineHeight() + 2 + (smallFont() ? 2 : 0) + k * lineHeight();
+}
+
 int Textpage::createx() {
-    const bool smallFont = theAdaptation().cxa == 6;
-    const int lineHeight = smallFont ? 8 : 16;
-    const int gap = smallFont ? 2 : 3;
-    const int top = gap + lineHeight + 2 + (smallFont ? 2 : 0);
     charsPerLine_ = (logicalWidth_ - 12) / 10;
     const int linePixels = 10 * charsPerLine_ + 2;
     for (int k = lineCount - 1; k >= 0; --k) {
         Textfig& line = lines_[static_cast<std::size_t>(k)];
         lineTable_[static_cast<std::size_t>(k)] = &line;
-        if (line.create(0, 4, top + k * lineHeight, linePixels, lineHeight, this) == 0) {
+        if (line.create(0, lineLeft, lineTop(k), linePixels, lineHeight(), this) == 0) {
             return 0;
         }
     }
-    if (title_.create(0, 4, gap, linePixels, lineHeight - 1, this) == 0) {
+    if (title_.create(0, lineLeft, titleGap(), linePixels, lineHeight() - 1, this) == 0) {
         return 0;
     }
     // Created last, the frame heads the child list and is drawn before the lines.
-    return frame_.create(4, 2, lineHeight + 2, logicalWidth_ - 8,
-                         logicalHeight_ - border_ - lineHeight - 6, this);
+    return frame_.create(4, 2, lineHeight() + 2, logicalWidth_ - 8,
+                         logicalHeight_ - border_ - lineHeight() - 6, this);
 }
 
 void Textpage::clear() {

@@ -16,6 +16,10 @@ class Textpage : public Item {
     static constexpr int lineCount = 10;
     static constexpr std::size_t maxWrappedNotes = 400;
     static constexpr int maxNoteIndex = 200;
+    // Where the text lines lie inside the page: left edge, height and top of line k.
+    static constexpr int lineLeft = 4;
+    static int lineHeight();
+    static int lineTop(int k);
 
     int createx() override;
 

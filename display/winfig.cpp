@@ -10,12 +10,16 @@ void Winfig::refresh() {
     }
 }
 
+// Paints even while hidden, as a text figure does, so that showing the figure later
+// copies its present content rather than whatever its surface held.
 void Winfig::render(int /*whole*/) {
-    if (shown_ == 0 || surface_ == nullptr) {
+    if (surface_ == nullptr) {
         return;
     }
     draw(*surface_);
-    copySurfaceToScreen(0, 0, width_, height_);
+    if (shown_ != 0) {
+        copySurfaceToScreen(0, 0, width_, height_);
+    }
 }
 
 void Winfig::draw(Bitmap& target) {

@@ -56,6 +56,12 @@ class GuidanceRoute {
     void setPhase(int phase);
     bool ended() const { return ended_; }
     int waypointCount() const { return static_cast<int>(points_.size()); }
+    // A waypoint as it was added, with its id and phase.
+    const RoutePoint& waypoint(int index) const {
+        return points_.at(static_cast<size_t>(index)).point;
+    }
+    int waypointId(int index) const { return points_.at(static_cast<size_t>(index)).id; }
+    int waypointPhase(int index) const { return points_.at(static_cast<size_t>(index)).phase; }
     int legCount() const { return ended_ ? static_cast<int>(legs_.size()) : 0; }
     const std::string& distanceText() const { return distanceText_; }
     const RoutePoint& start() const { return start_; }

@@ -91,22 +91,6 @@ std::string HoldingPattern::directionText(Angle direction) const {
     return formatText(" %s %s", headtext(direction, context_.variation).c_str(), sides[index]);
 }
 
-const std::vector<PictogramStep>& HoldingPattern::pictogram() const {
-    // The racetrack with the inbound leg up to the fix (the small cross) on the right-hand
-    // side of the picture's centre line.
-    static const std::vector<PictogramStep> racetrack{
-        {PictogramStep::moveTo, -4, 30},  {PictogramStep::drawTo, 4, 38},
-        {PictogramStep::moveTo, -4, 38},  {PictogramStep::drawTo, 4, 30},
-        {PictogramStep::moveTo, 0, -30},  {PictogramStep::drawTo, 0, 34},
-        {PictogramStep::drawTo, 4, 45},   {PictogramStep::drawTo, 15, 50},
-        {PictogramStep::drawTo, 26, 45},  {PictogramStep::drawTo, 30, 34},
-        {PictogramStep::drawTo, 30, -30}, {PictogramStep::drawTo, 26, -41},
-        {PictogramStep::drawTo, 15, -46}, {PictogramStep::drawTo, 4, -41},
-        {PictogramStep::drawTo, 0, -30},  {PictogramStep::moveTo, -50, -60},
-        {PictogramStep::drawTo, 0, 34},   {}};
-    return racetrack;
-}
-
 std::string HoldingPattern::name() const {
     return "HOLDING";
 }

@@ -29,7 +29,6 @@ class HoldingPattern : public Pattern {
     std::string widthText() const override;
     std::string turnText() const override;
     std::string directionText(Angle direction) const override;
-    const std::vector<PictogramStep>& pictogram() const override;
     std::string name() const override;
     std::string legLabel(int legId, bool approaching, bool inPhase) override;
     void start() override;

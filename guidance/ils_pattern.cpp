@@ -5,6 +5,7 @@
 
 #include "config/adaptation.hpp"
 #include "guidance/leg_id.hpp"
+#include "guidance/pictograms.hpp"
 #include "panel/message_line.hpp"
 
 namespace corvan {
@@ -108,6 +109,11 @@ void IlsPattern::startDirect(const GeoPoint& point) {
     add(d, LegId::auxiliary, 0);
     add(beyond, -20, 0);
     add(beyond, LegId::endRoute, LegId::routePhase);
+}
+
+// Keeps its name unknown, so it is drawn by its own drawing, not by name.
+const std::vector<PictogramStep>& IlsPattern::pictogram() const {
+    return pictogram::ilsApproach();
 }
 
 std::string IlsPattern::legLabel(int legId, bool approaching, bool) {

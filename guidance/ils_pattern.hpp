@@ -38,6 +38,7 @@ class IlsPattern : public Pattern {
     void startIls(const RoutePoint& threshold, double glideDegrees);
     void startDirect(const GeoPoint& point);
     std::string legLabel(int legId, bool approaching, bool inPhase) override;
+    const std::vector<PictogramStep>& pictogram() const override;
 
     bool direct() const { return direct_; }
     bool procedureTurn() const { return procedureTurn_; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/adaptation.hpp"
+#include "guidance/pictograms.hpp"
 #include "guidance/route_point.hpp"
 #include "platform/text_format.hpp"
 
@@ -30,13 +31,14 @@ void Pattern::setSpeed(double knots) {
     }
 }
 
-// The width moves in whole turn diameters and jumps over zero: one step down from one
-// diameter to the right is one diameter to the left.
-void Pattern::changeWidth(int v) {
-    const double diameter = 2 * radius_;
-    const int n = static_cast<int>(std::trunc(0.5 - width_ / diameter));
+double Pattern::inDiameters(double extent, int v) const {
+    const int n = static_cast<int>(std::trunc(0.5 - extent / (2 * radius_)));
     const int m = v - n;
-    width_ = m < 0 ? 2 * m * radius_ : (2 * m + 2) * radius_;
+    return m < 0 ? 2 * m * radius_ : (2 * m + 2) * radius_;
+}
+
+void Pattern::changeWidth(int v) {
+    width_ = inDiameters(width_, v);
 }
 
 void Pattern::changeLength(int v) {
@@ -54,8 +56,8 @@ std::string Pattern::turnText() const {
     return {};
 }
 
-std::string Pattern::sidedTurnText() const {
-    return width_ >= 0 ? std::string(10, ' ') + "TURN\x10" : std::string(10, ' ') + "\x11TURN";
+std::string Pattern::sidedTurnText(bool right) {
+    return right ? std::string(10, ' ') + "TURN\x10" : std::string(10, ' ') + "\x11TURN";
 }
 
 std::string Pattern::directionText(Angle direction) const {
@@ -66,10 +68,9 @@ std::string Pattern::lengthText() const {
     return formatText("%4.1f NM", std::fabs(length_));
 }
 
+// Drawn by name, so that a pattern shows its shape without a drawing of its own.
 const std::vector<PictogramStep>& Pattern::pictogram() const {
-    static const std::vector<PictogramStep> line{
-        {PictogramStep::moveTo, -60, -10}, {PictogramStep::drawTo, 50, -10}, {}};
-    return line;
+    return pictogram::forName(name());
 }
 
 std::string Pattern::name() const {

@@ -47,8 +47,13 @@ class Pattern {
 
   protected:
     double shortestLength() const { return 2 * radius_ + 0.3; }
-    // The turn text of patterns that have a turn direction.
-    std::string sidedTurnText() const;
+    // An extent moved by v whole turn diameters, jumping over zero: one step down from one
+    // diameter to the right is one diameter to the left.
+    double inDiameters(double extent, int v) const;
+    // The turn text of patterns that have a turn direction, by the sign of the width or as
+    // given.
+    std::string sidedTurnText() const { return sidedTurnText(width_ >= 0); }
+    static std::string sidedTurnText(bool right);
 
     double width_ = 0;
     double length_ = 0;

@@ -8,21 +8,12 @@
 namespace corvan {
 
 namespace {
-
-constexpr double lastStretch = 0.3;  // NM flown straight on after the last leg
-
-// The width rule of every pattern, for any extent: whole turn diameters, jumping over zero.
-double inDiameters(double extent, double radius, int v) {
-    const int n = static_cast<int>(std::trunc(0.5 - extent / (2 * radius)));
-    const int m = v - n;
-    return m < 0 ? 2 * m * radius : (2 * m + 2) * radius;
-}
-
+constexpr int reversalId = -19;  // the end of a leg, where the half turn across begins
 }  // namespace
 
 TrackSearchPattern::TrackSearchPattern(Kind kind, const PatternContext& context,
                                        GuidanceRoute& route)
-    : kind_(kind), context_(context), route_(route) {}
+    : SearchPattern(context, route), kind_(kind) {}
 
 void TrackSearchPattern::setSpeed(double knots) {
     const double old = speed_;
@@ -53,12 +44,11 @@ void TrackSearchPattern::changeLength(int v) {
         Pattern::changeLength(v);
         return;
     }
-    length_ = inDiameters(length_, radius_, v);
+    length_ = inDiameters(length_, v);
 }
 
 std::string TrackSearchPattern::turnText() const {
-    const bool right = kind_ == creepingLine ? length_ >= 0 : width_ >= 0;
-    return right ? std::string(10, ' ') + "TURN\x10" : std::string(10, ' ') + "\x11TURN";
+    return sidedTurnText(kind_ == creepingLine ? length_ >= 0 : width_ >= 0);
 }
 
 std::string TrackSearchPattern::name() const {
@@ -75,35 +65,27 @@ int TrackSearchPattern::crossOvers() const {
 }
 
 void TrackSearchPattern::start() {
-    route_.setPhase(0);
-    RoutePoint c;
-    c.position = context_.point;
-    c.altitude = context_.altitude;
-    c.speed = speed_;
-    c.course = context_.direction;
+    Angle courseTurn = 0;
     Angle m = 0;
     if (kind_ == creepingLine) {
-        c.course += length_ > 0 ? kQuarterCircle : 0u - kQuarterCircle;
+        courseTurn = length_ > 0 ? kQuarterCircle : 0u - kQuarterCircle;
         m = width_ > 0 ? 0u - kQuarterCircle : kQuarterCircle;
     } else {
         m = width_ > 0 ? kQuarterCircle : 0u - kQuarterCircle;
     }
     const double l = legLength();
     const int k = crossOvers();
-    route_.addPoint(c, LegId::beginRoute, LegId::routePhase);
-    route_.addPoint(route_.present(), -18, 0);
-    route_.addPoint(c, LegId::auxiliary, 0);
-    RoutePoint p = GuidanceRoute::offsetPoint(c, 0, l, 0, speed_);
+    const RoutePoint c = commence(courseTurn, LegId::auxiliary);
+    RoutePoint p = next(c, 0, l);
     for (int i = 1; i <= k; ++i) {
-        route_.addPoint(p, -19, i);
+        route_.addPoint(p, reversalId, i);
         const Angle u = i % 2 == 1 ? m : 0u - m;
-        const RoutePoint q = GuidanceRoute::offsetPoint(p, u, 2 * radius_, 0, speed_);
+        const RoutePoint q = next(p, u, 2 * radius_);
         route_.addPoint(q, LegId::auxiliary, i);
-        p = GuidanceRoute::offsetPoint(q, u, l, 0, speed_);
+        p = next(q, u, l);
     }
-    route_.addPoint(p, -19, k + 1);
-    route_.addPoint(GuidanceRoute::offsetPoint(p, 0, lastStretch, 0, speed_), -20, k + 1);
-    route_.addPoint(p, LegId::endRoute, LegId::routePhase);
+    route_.addPoint(p, reversalId, k + 1);
+    finish(p, k + 1);
 }
 
 std::string TrackSearchPattern::text(const char* what) const {
@@ -111,17 +93,17 @@ std::string TrackSearchPattern::text(const char* what) const {
 }
 
 std::string TrackSearchPattern::legLabel(int legId, bool approaching, bool inPhase) {
-    if (legId == -18) {
+    if (legId == entryId) {
         return text("ENTRY");
     }
-    if (legId == -19 && !inPhase) {
+    if (legId == reversalId && !inPhase) {
         if (!approaching) {
             return text("TURN");
         }
-        route_.setPhase(route_.phase() + 1);
+        advancePhase();
     }
-    if (legId == -20 && !approaching) {
-        context_.finishGuidance();  // the search is done
+    if (legId == lastId && !approaching) {
+        endSearch();
         return {};
     }
     return approaching ? text("LG") + formatText(" %d", route_.phase()) : text("TURN");

@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "guidance/guidance_route.hpp"
-#include "guidance/pattern.hpp"
-#include "guidance/pattern_context.hpp"
+#include "guidance/search_pattern.hpp"
 
 namespace corvan {
 
 // The two searches that sweep an area in parallel legs one turn diameter apart, each
 // reversal a single half turn: the creeping line runs its legs across the direction and
 // creeps along it, the parallel track runs them along the direction.
-class TrackSearchPattern : public Pattern {
+class TrackSearchPattern : public SearchPattern {
   public:
     enum Kind { creepingLine, parallelTrack };
     TrackSearchPattern(Kind kind, const PatternContext& context,
@@ -33,8 +31,6 @@ class TrackSearchPattern : public Pattern {
     std::string text(const char* what) const;
 
     Kind kind_;
-    const PatternContext& context_;
-    GuidanceRoute& route_;
 };
 
 }  // namespace corvan

@@ -55,14 +55,6 @@ std::string Trackline::directionText(Angle) const {
     return last >= 0 ? formatText(" %s", path_.ident(last).c_str()) : std::string(" ");
 }
 
-const std::vector<PictogramStep>& Trackline::pictogram() const {
-    static const std::vector<PictogramStep> outAndBack{
-        {PictogramStep::moveTo, -60, -10}, {PictogramStep::drawTo, 40, -10},
-        {PictogramStep::drawTo, 50, 0},    {PictogramStep::drawTo, 40, 10},
-        {PictogramStep::drawTo, -60, 10},  {}};
-    return outAndBack;
-}
-
 RoutePoint Trackline::pointAt(const GeoPoint& position, double altitude) const {
     RoutePoint p;
     p.position = position;

@@ -38,7 +38,6 @@ class Trackline : public Pattern {
     std::string turnText() const override { return sidedTurnText(); }
     std::string directionText(Angle direction) const override;
     std::string lengthText() const override;
-    const std::vector<PictogramStep>& pictogram() const override;
     std::string name() const override { return "TRACKLINE"; }
     std::string legLabel(int legId, bool approaching, bool inPhase) override;
     void start() override;

@@ -29,6 +29,24 @@ void QtMapPainter::text(MapPoint at, std::string_view text) {
                       QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void QtMapPainter::pen(MapPen pen) {
+    switch (pen) {
+        case MapPen::map:
+            painter_.setPen(QPen(Qt::black, 1));
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            return;
+        case MapPen::path:
+            painter_.setPen(
+                QPen(QColor(200, 0, 160), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            break;
+        case MapPen::track:
+            painter_.setPen(
+                QPen(QColor(0, 90, 230), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            break;
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
 void QtMapPainter::icon(MapPoint topLeft, MapIcon icon) {
     painter_.drawPixmap(topLeft.x, topLeft.y, mapSymbol(icon));
 }

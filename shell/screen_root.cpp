@@ -5,6 +5,7 @@
 #include "config/adaptation.hpp"
 #include "config/file_kind.hpp"
 #include "config/flight_path_patterns.hpp"
+#include "navdb/ils_approaches.hpp"
 #include "panel/message_line.hpp"
 #include "panel/panel_command.hpp"
 #include "platform/host.hpp"
@@ -94,6 +95,10 @@ ScreenRoot::ScreenRoot() {
                    ? static_cast<const Airport*>(line->held())
                    : nullptr;
     };
+    pathPanic_.logic().approaches = [this](const Airport& airport) {
+        return approachesOf(navPage_.ils(), airport);
+    };
+    pathPanic_.logic().startIls = navPage_.links.startIlsApproach;
     pathPanic_.logic().wind = [this] {
         return situ_.wind().mode != SituWind::none ? situ_.wind().vector : PolarVector{};
     };

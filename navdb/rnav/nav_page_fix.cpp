@@ -3,6 +3,7 @@
 
 #include "config/adaptation.hpp"
 #include "display/path_source.hpp"
+#include "navdb/ils_approaches.hpp"
 #include "navdb/rnav/nav_page.hpp"
 #include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
@@ -164,13 +165,9 @@ void NavPage::gotoCommand(PageId& page) {
             break;
         case kindIls: {
             const auto* ils = static_cast<Ils*>(held);
-            const Angle course = static_cast<Angle>(static_cast<uint16_t>(ils->course)) << 16;
-            GeoPoint start = ils->pos;
-            const float back = static_cast<float>(distance(ils->pos, ils->gspos));
-            move(start, {course + 0x80000000u, back});
             if (links.startIlsApproach) {
-                links.startIlsApproach(start, course, ils->gsvalue, ils->glide,
-                                       theAdaptation().SpeedVy);
+                links.startIlsApproach(glidePathGroundPoint(*ils), approachCourse(*ils),
+                                       ils->gsvalue, ils->glide, theAdaptation().SpeedVy);
             }
             break;
         }

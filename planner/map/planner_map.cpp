@@ -15,7 +15,7 @@ constexpr Angle kQuarterTurn = (1u << 30) - 1;
 constexpr Angle kHalfTurn = (1u << 31) - 1;
 constexpr Angle kHalfDegree = 5965232;
 constexpr Angle kOneDegree = 11930464;
-constexpr float kFeatherNm = 3.0f;
+constexpr double kFeatherNm = 3.0;
 
 GeoPoint moved(GeoPoint p, Angle dir, double nm) {
     move(p, PolarVector{dir, static_cast<float>(nm)});

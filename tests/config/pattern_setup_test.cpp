@@ -83,9 +83,37 @@ TEST_F(PatternSetupTest, SelectKnobStepsToTheSearches) {
     EXPECT_EQ(setup_.shown().lines[4].rfind(" WIDTH: ", 0), 0u);
     send(command::selectKnob, 1);
     EXPECT_EQ(setup_.shown().title, "CREEPING LINE PATTERN");
-    send(command::selectKnob, -1);
+    send(command::selectKnob, 1);
+    EXPECT_EQ(setup_.shown().title, "SQUARE PATTERN");
+    send(command::selectKnob, 1);
+    EXPECT_EQ(setup_.shown().title, "SECTOR PATTERN");
+    send(command::selectKnob, 1);  // the last one
+    EXPECT_EQ(setup_.currentIndex(), PatternSetup::sector);
+    send(command::selectKnob, -3);
     send(command::selectKnob, -1);
     EXPECT_EQ(setup_.shown().title, "HOLDING PATTERN");
+}
+
+// A left sector set up with the knobs and started from the page: its angle in the width
+// field, its triangles in the route, its labels for the flight director.
+TEST_F(PatternSetupTest, SectorIsSetUpAndStartedFromThePage) {
+    RoutePoint present;
+    present.position = pointFromDegrees(41.5, -70.3);
+    route_.setPresent(present);
+    setup_.setPoint(pointFromDegrees(41.6, -70.3));
+    send(command::goTo, 0);
+    send(command::selectKnob, 5);
+    ASSERT_EQ(setup_.currentIndex(), PatternSetup::sector);
+    EXPECT_EQ(setup_.shown().lines[4], " WIDTH:   60`");
+    send(command::rnav);
+    send(command::knob2, -1);
+    EXPECT_EQ(setup_.shown().lines[4], " WIDTH:  -60`");
+    EXPECT_EQ(setup_.shown().lines[5], std::string(10, ' ') + "\x11TURN");
+    EXPECT_EQ(send(command::goTo, 0), PageId::rnav);
+    EXPECT_EQ(director_.mode(), FlightDirector::routeMode);
+    ASSERT_TRUE(route_.ended());
+    EXPECT_EQ(route_.waypointCount(), 2 + 5 * 3 + 1);
+    EXPECT_EQ(setup_.legLabel(-12, true, false), "SE L0 1");
 }
 
 TEST_F(PatternSetupTest, AltitudeFiftyDownOneIsZero) {

@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGeneral = static_cast<int>(FileKind::General);
 constexpr int kAircraft = static_cast<int>(FileKind::Aircraft);
 constexpr int kPlayback = static_cast<int>(FileKind::Playback);
 constexpr int kPath = static_cast<int>(FileKind::Path);

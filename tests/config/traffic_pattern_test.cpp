@@ -106,7 +106,11 @@ TEST(TrafficPattern, LabelsAndTheSwitchToTheCircuit) {
     EXPECT_EQ(pattern.legLabel(-1, true, true), "ON FINAL");
     EXPECT_EQ(route.phase(), 0);
     EXPECT_EQ(route.waypointCount(), 8);
+    // Past the final's start the circuit's own final turn is not announced again.
+    EXPECT_EQ(pattern.legLabel(-2, false, true), "");
+    EXPECT_EQ(pattern.legLabel(-1, true, true), "ON FINAL");
     EXPECT_EQ(pattern.legLabel(-1, false, true), "TN RNWAY");
+    EXPECT_EQ(pattern.legLabel(-2, false, true), "TN FINAL");  // the next round
 }
 
 }  // namespace

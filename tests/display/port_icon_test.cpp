@@ -108,6 +108,16 @@ TEST_F(PortTest, WinfigPaintsWhiteWhenShown) {
     EXPECT_EQ(host.screen().pixel(15, 15), rgb(255, 255, 255));
 }
 
+TEST_F(PortTest, WinfigShownLaterShowsWhatItDrewWhileHidden) {
+    Winfig window;
+    ASSERT_EQ(window.create(0, 10, 10, 20, 20, &root), 1);
+    host.screen().fill(untouched);
+    window.render(0);
+    EXPECT_EQ(host.screen().pixel(15, 15), untouched);
+    window.Show(1, 1);
+    EXPECT_EQ(host.screen().pixel(15, 15), rgb(255, 255, 255));
+}
+
 class IconTest : public PortTest {};
 
 TEST_F(IconTest, CellsHoldBothIconsUprightAndTurned) {

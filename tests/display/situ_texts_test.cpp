@@ -14,9 +14,10 @@ TEST(SituTexts, AltitudeInTensOfFeetWithAWrittenZero) {
     const Case cases[] = {
         {12345, "12,340 FT "},  // 34.5 rounds to even
         {12355, "12,360 FT "},  // 35.5
-        {950, "   950 FT "},   {1000, " 1,000 FT "},
-        {999, "  1000 FT "},  // below 1000 the five places round up
-        {0, "    00 FT "},     {-120, "  -120 FT "},
+        {950, "   950 FT "},    {1000, " 1,000 FT "},
+        {999, "  1000 FT "},                            // below 1000 the five places round up
+        {1999.6, " 2,000 FT "}, {12996, "13,000 FT "},  // the tens carry into the thousands
+        {0, "    00 FT "},      {-120, "  -120 FT "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(altitudeText(c.feet), c.text) << c.feet;

@@ -228,6 +228,10 @@ TEST_P(ClosedLoopTest, LandsOnRunway24) {
     }
     EXPECT_TRUE(crossed) << "never crossed the threshold on final; legs: " << joined(announced);
     EXPECT_TRUE(inOrder(announced, expectedLegs(c.entry))) << "legs: " << joined(announced);
+    // The final turn is announced once: the circuit that follows the entry takes the
+    // aircraft on where the entry left it.
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), "TN FINAL"), 1)
+        << "legs: " << joined(announced);
     if (c.entry == PatternEntry::any) {
         EXPECT_TRUE(circuitOrder(announced)) << "legs: " << joined(announced);
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "config/flight_director.hpp"
+#include "config/pattern_setup.hpp"
 #include "config/runway_page.hpp"
 #include "config/traffic_pattern.hpp"
 #include "display/flight_director_path.hpp"
@@ -117,9 +118,56 @@ TEST_F(SituGuidanceTest, DownwindWithRouteBugAndAim) {
     EXPECT_GT(countPixels(port, dirbugColour), 20);
     EXPECT_GT(countPixels(port, aimColour), 20);
     EXPECT_EQ(situ.text(SituElement::sourceLine).text().substr(0, 6), " LAND ");
+    // The distance to the base turn stands where the navigation text stood.
+    EXPECT_EQ(situ.text(SituElement::smoothingLine).text(), route.distanceText());
+    EXPECT_EQ(route.distanceText().substr(route.distanceText().size() - 3), " NM");
     if (const char* folder = std::getenv("CORVAN_SHOT_DIR")) {
         test::writePng(host.screen(), std::string(folder) + "/situ-downwind.png");
     }
+}
+
+// GOTO on the situation display while a route is flown in PATH mode gives the heading bug to
+// the route: the bug follows the desired track, the aircraft keeps flying the route under the
+// BUG word; the next GOTO gives the bug back and the route is flown in PATH mode again.
+TEST_F(SituGuidanceTest, GotoHandsTheBugToTheRouteAndBack) {
+    PatternSetup setup(director, route);
+    director.setPatternNamer(&setup);
+    flightsim::CueFollower plane(41.58, -70.28, 1500, 0, 100);
+    second(plane);
+    second(plane);                                           // the first fix only sets the clock
+    const GeoPoint point = pointFromDegrees(41.60, -70.18);  // about 4.7 NM east-north-east
+    setup.startDirect(point);
+    for (int s = 0; s < 5; ++s) {
+        second(plane);
+    }
+    const auto gotoOnSitu = [this] {
+        PanelCommand c{command::goTo, 0};
+        PageId p = PageId::situ;
+        situ.handle(c, p);
+    };
+    gotoOnSitu();
+    EXPECT_EQ(director.mode(), FlightDirector::bugOnRoute);
+    EXPECT_EQ(director.word(), "  BUG  ");
+    EXPECT_EQ(director.tag(), "B");
+    for (int s = 0; s < 60; ++s) {
+        second(plane);
+        EXPECT_EQ(director.announced(), "DIRECT");
+    }
+    EXPECT_EQ(situ.text(SituElement::sourceLine).text().substr(0, 7), "  BUG  ");
+    // The bug stands on the course to the point, and the aircraft flies it.
+    const GeoPoint here = pointFromDegrees(plane.latitude(), plane.longitude());
+    Angle bearing = 0;
+    rangebearing(here, point, bearing);
+    const double toPoint = bearing / kUnitsPerDegree;
+    EXPECT_NEAR(std::remainder(situ.bug() / kUnitsPerDegree - toPoint, 360.0), 0, 3);
+    EXPECT_NEAR(std::remainder(plane.track() - toPoint, 360.0), 0, 3);
+    gotoOnSitu();
+    EXPECT_EQ(director.mode(), FlightDirector::routeMode);
+    EXPECT_EQ(director.word(), " PATH ");
+    // Without a route the bug is the flight director's heading reference.
+    director.stop(false);
+    gotoOnSitu();
+    EXPECT_EQ(director.mode(), FlightDirector::bugHeading);
 }
 
 }  // namespace
