@@ -14,6 +14,7 @@ namespace corvan {
 namespace {
 
 std::array<std::unique_ptr<Bitmap>, 4> strips;
+unsigned generation = 0;
 
 std::unique_ptr<Bitmap>& stripSlot(Strip strip) {
     return strips[static_cast<std::size_t>(strip)];
@@ -26,6 +27,7 @@ void setcolor(Colour colour, Strip strip, bool portrait) {
     const int cya = theAdaptation().cya;
     std::unique_ptr<Bitmap>& slot = stripSlot(strip);
     slot.reset();
+    ++generation;
     // The glyph table holds cells of at most 10 x 16 dots.
     if (cxa < 1 || cxa > 10 || cya < 1 || cya > GlyphTable::rowCount) {
         showMessageBox("Item setcolor CreateCompatibleBitmap failed");
@@ -55,6 +57,10 @@ void rebuildPaletteAndStrips(bool portrait) {
     setcolor(panelPalette().shade(2), Strip::grey, portrait);
     setcolor(adaptation.col_select, Strip::select, portrait);
     setcolor(adaptation.col_digit, Strip::digit, portrait);
+}
+
+unsigned stripGeneration() {
+    return generation;
 }
 
 Bitmap* glyphStrip(Strip strip) {

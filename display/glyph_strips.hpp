@@ -16,6 +16,9 @@ void setcolor(Colour colour, Strip strip, bool portrait);
 // Rebuilds the panel palette from "col_base" and then the four strips.
 void rebuildPaletteAndStrips(bool portrait);
 
+// Counts the rebuilds of any strip, so that a figure can tell that text it drew is stale.
+unsigned stripGeneration();
+
 // The strip's bitmap, null when it could not be made.
 Bitmap* glyphStrip(Strip strip);
 

@@ -26,6 +26,7 @@ Colour dimmed(Colour colour, double factor) {
 }  // namespace
 
 int Iconfig::createx() {
+    cellsReady_ = false;
     if (!makeSurface(surfaceWidth, cell)) {
         showMessageBox("Iconfig createx CreateCompatibleBitmap failed");
         return 0;
@@ -34,6 +35,7 @@ int Iconfig::createx() {
 }
 
 int Iconfig::Form(int portrait) {
+    cellsReady_ = false;  // the surface may be made anew
     if (Item::Form(portrait) == 0) {
         return 0;
     }
@@ -63,43 +65,58 @@ void Iconfig::set(int firstIcon, int secondIcon, int state) {
     }
     // A figure formed with a frame style has a surface of its own size: the cells need theirs.
     if (surface_ == nullptr || surface_->width() != surfaceWidth || surface_->height() != cell) {
+        cellsReady_ = false;
         if (!makeSurface(surfaceWidth, cell)) {
             return;
         }
     }
-    const int across = std::min(logicalWidth_, cell);
-    const int down = std::min(logicalHeight_, cell);
-    const double factor = theAdaptation().icon_bright * 0.01;
-    {
-        MyMem surface(surface_.get(), "Iconfig::set");
-        Canvas& canvas = surface.canvas();
-        Bitmap& bitmap = surface.bitmap();
-        canvas.fillRect(0, 0, surfaceWidth, cell, background);
-        const auto prepare = [&](int icon, int left) {
-            drawIcon(icon, canvas, left, 0);
-            for (int y = 0; y < down; ++y) {
-                for (int x = left; x < left + across; ++x) {
-                    const Colour pixel = bitmap.pixel(x, y);
-                    if (pixel != background) {
-                        bitmap.setPixel(x, y, dimmed(pixel, factor));
-                    }
-                }
-            }
-        };
-        prepare(firstIcon, 0);
-        if (secondIcon != 0) {
-            prepare(secondIcon, cell);
-        }
-        for (int y = 0; y < down; ++y) {
-            for (int x = 0; x < across; ++x) {
-                bitmap.setPixel(2 * cell + y, across - 1 - x, bitmap.pixel(x, y));
-                bitmap.setPixel(3 * cell + y, across - 1 - x, bitmap.pixel(cell + x, y));
-            }
-        }
+    const CellsKey key{firstIcon,
+                       secondIcon,
+                       background,
+                       theAdaptation().icon_bright,
+                       std::min(logicalWidth_, cell),
+                       std::min(logicalHeight_, cell)};
+    // Pages set their icons again on every fix; drawing them costs far more than the copy.
+    if (!cellsReady_ || !(key == cells_)) {
+        buildCells(key);
     }
     if (shown_ != 0 && state != keyed) {
         copyToScreen(*surface_, chosenCell() * cell, 0, width_, height_, screenX_, screenY_);
     }
+}
+
+void Iconfig::buildCells(const CellsKey& key) {
+    const int across = key.across;
+    const int down = key.down;
+    const Colour background = key.background;
+    const double factor = key.bright * 0.01;
+    MyMem surface(surface_.get(), "Iconfig::set");
+    Canvas& canvas = surface.canvas();
+    Bitmap& bitmap = surface.bitmap();
+    canvas.fillRect(0, 0, surfaceWidth, cell, background);
+    const auto prepare = [&](int icon, int left) {
+        drawIcon(icon, canvas, left, 0);
+        for (int y = 0; y < down; ++y) {
+            for (int x = left; x < left + across; ++x) {
+                const Colour pixel = bitmap.pixel(x, y);
+                if (pixel != background) {
+                    bitmap.setPixel(x, y, dimmed(pixel, factor));
+                }
+            }
+        }
+    };
+    prepare(key.firstIcon, 0);
+    if (key.secondIcon != 0) {
+        prepare(key.secondIcon, cell);
+    }
+    for (int y = 0; y < down; ++y) {
+        for (int x = 0; x < across; ++x) {
+            bitmap.setPixel(2 * cell + y, across - 1 - x, bitmap.pixel(x, y));
+            bitmap.setPixel(3 * cell + y, across - 1 - x, bitmap.pixel(cell + x, y));
+        }
+    }
+    cells_ = key;
+    cellsReady_ = true;
 }
 
 void Iconfig::render(int /*whole*/) {

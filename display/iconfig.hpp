@@ -34,12 +34,26 @@ class Iconfig : public Item {
     int alternate() const { return alternate_; }
 
   private:
+    // Everything the cells are drawn from: the same again needs no drawing.
+    struct CellsKey {
+        int firstIcon = 0;
+        int secondIcon = 0;
+        Colour background = 0;
+        int bright = 0;
+        int across = 0;
+        int down = 0;
+        bool operator==(const CellsKey&) const = default;
+    };
+
     int chosenCell() const { return (portrait_ != 0 ? 0 : 2) + alternate_; }
+    void buildCells(const CellsKey& key);
 
     int state_ = 0;
     int firstIcon_ = 0;
     int secondIcon_ = 0;
     int alternate_ = 0;
+    CellsKey cells_;
+    bool cellsReady_ = false;
 };
 
 }  // namespace corvan

@@ -9,7 +9,13 @@
 
 namespace corvan {
 
+int Textfig::Form(int portrait) {
+    drawnValid_ = false;  // a new surface and perhaps a new orientation
+    return Item::Form(portrait);
+}
+
 int Textfig::createx() {
+    drawnValid_ = false;
     const Adaptation& adaptation = theAdaptation();
     glyphBox_ = std::min(logicalHeight_ - 2 * border_, adaptation.cya);
     textX_ = border_ + 2;
@@ -60,29 +66,13 @@ void Textfig::render(int whole) {
         strip = Strip::grey;
         fill = panelPalette().shade(2);
     }
-    int highlight = markEnd_ > markStart_ ? markStart_ : -1;
-    bool inHighlight = false;
-
-    const Bitmap* glyphs = &openStrip(strip);
-    {
-        MyMem surface(surface_.get(), "Textfig::render");
-        Canvas& canvas = surface.canvas();
-        canvas.fillRect(border_, border_, width_ - border_, height_ - border_, fill);
-        const bool upright = portrait_ != 0;
-        const int originX = upright ? textX_ : textY_;
-        const int originY = upright ? textY_ : height_ - adaptation.cxa - textX_;
-        for (int i = 0; i < static_cast<int>(text_.size()); ++i) {
-            if (i == highlight) {
-                inHighlight = !inHighlight;
-                glyphs = &openStrip(inHighlight ? Strip::digit : Strip::select);
-                highlight = inHighlight ? markEnd_ : -1;
-            }
-            const int step = i * adaptation.cxa;
-            copyGlyphs(canvas, *glyphs,
-                       std::string_view(text_).substr(static_cast<std::size_t>(i), 1),
-                       upright ? originX + step : originX, upright ? originY : originY - step,
-                       glyphBox_, upright);
-        }
+    // Pages put their lines again on every fix, mostly unchanged or changed in a few
+    // characters: only those cells are drawn again.
+    const bool sameLook = drawnValid_ && drawn_.markStart == markStart_ &&
+                          drawn_.markEnd == markEnd_ && drawn_.fill == fill &&
+                          drawn_.strips == stripGeneration() && drawn_.cxa == adaptation.cxa;
+    if (!sameLook || drawn_.text != text_) {
+        drawText(strip, fill, sameLook);
     }
     if (shown_ != 0) {
         if (whole != 0) {
@@ -91,6 +81,59 @@ void Textfig::render(int whole) {
             copyInnerToScreen();
         }
     }
+}
+
+void Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
+    const Adaptation& adaptation = theAdaptation();
+    int highlight = markEnd_ > markStart_ ? markStart_ : -1;
+    bool inHighlight = false;
+
+    const Bitmap* glyphs = &openStrip(strip);
+    {
+        MyMem surface(surface_.get(), "Textfig::render");
+        Canvas& canvas = surface.canvas();
+        if (!changesOnly) {
+            canvas.fillRect(border_, border_, width_ - border_, height_ - border_, fill);
+        }
+        const bool upright = portrait_ != 0;
+        const int originX = upright ? textX_ : textY_;
+        const int originY = upright ? textY_ : height_ - adaptation.cxa - textX_;
+        const std::string& before = drawn_.text;
+        const size_t cells = changesOnly ? std::max(text_.size(), before.size()) : text_.size();
+        for (size_t c = 0; c < cells; ++c) {
+            const int i = static_cast<int>(c);
+            if (i == highlight && c < text_.size()) {
+                inHighlight = !inHighlight;
+                glyphs = &openStrip(inHighlight ? Strip::digit : Strip::select);
+                highlight = inHighlight ? markEnd_ : -1;
+            }
+            const int step = i * adaptation.cxa;
+            const int x = upright ? originX + step : originX;
+            const int y = upright ? originY : originY - step;
+            if (changesOnly) {
+                if (c < text_.size() && c < before.size() && text_[c] == before[c]) {
+                    continue;
+                }
+                // The cell as the whole fill left it, then its glyph.
+                const int right = x + (upright ? adaptation.cxa : glyphBox_);
+                const int bottom = y + (upright ? glyphBox_ : adaptation.cxa);
+                canvas.fillRect(std::max(x, border_), std::max(y, border_),
+                                std::min(right, width_ - border_),
+                                std::min(bottom, height_ - border_), fill);
+            }
+            if (c < text_.size()) {
+                copyGlyphs(canvas, *glyphs, std::string_view(text_).substr(c, 1), x, y, glyphBox_,
+                           upright);
+            }
+        }
+    }
+    drawn_.text = text_;
+    drawn_.markStart = markStart_;
+    drawn_.markEnd = markEnd_;
+    drawn_.fill = fill;
+    drawn_.strips = stripGeneration();
+    drawn_.cxa = adaptation.cxa;
+    drawnValid_ = true;
 }
 
 void Textfig::Show(int on, int draw) {

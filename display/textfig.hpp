@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/glyph_strips.hpp"
 #include "display/item.hpp"
 
 namespace corvan {
@@ -11,6 +12,7 @@ namespace corvan {
 // start .. end - 1 stand out on the digit colour (the edit cursor of a selected field).
 class Textfig : public Item {
   public:
+    int Form(int portrait) override;
     int createx() override;
     void render(int whole) override;
     void Show(int on, int draw) override;
@@ -32,7 +34,19 @@ class Textfig : public Item {
     int glyphBox() const { return glyphBox_; }
 
   private:
+    // What the surface shows: the same again needs no drawing.
+    struct Drawn {
+        std::string text;
+        int markStart = 0;
+        int markEnd = 0;
+        Colour fill = 0;
+        unsigned strips = 0;
+        int cxa = 0;
+    };
+
     void store(const std::string& text);
+    // Draws the text; changesOnly: only the cells that differ from what was drawn.
+    void drawText(Strip strip, Colour fill, bool changesOnly);
 
     int textX_ = 0;
     int textY_ = 0;
@@ -41,6 +55,8 @@ class Textfig : public Item {
     int markEnd_ = 0;
     int capacity_ = 0;
     std::string text_;
+    Drawn drawn_;
+    bool drawnValid_ = false;
 };
 
 }  // namespace corvan

@@ -11,7 +11,7 @@ namespace corvan {
 struct Airport;
 
 // One end of a runway, as a line of the airport file gives it.
-struct Runway : RingLink {
+struct Runway : RingLink, PooledRecord {
     char name[8] = {};
     Angle heading = 0;   // true, whole degrees from the file
     int16_t length = 0;  // feet

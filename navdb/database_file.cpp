@@ -1,6 +1,8 @@
 #include "navdb/database_file.hpp"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -101,21 +103,56 @@ bool DatabaseFile::readWord(std::string_view& word) {
     return word[0] != '#';
 }
 
+namespace {
+
+// Where the first of the next eight characters at or below the blank is (every blank is):
+// 8 when there is none. Eight characters are tested at once, the lowest flagged one exact.
+size_t firstLowCharacter(const char* p) {
+    uint64_t eight = 0;
+    std::memcpy(&eight, p, sizeof eight);
+    constexpr uint64_t ones = 0x0101010101010101ULL;
+    const uint64_t low = (eight - ones * 0x21) & ~eight & (ones * 0x80);
+    return low == 0 ? 8 : static_cast<size_t>(std::countr_zero(low)) / 8;
+}
+
+// The end of the word starting at p.
+const char* wordEnd(const char* p, const char* end) {
+    for (;;) {
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - p >= 8) {
+                const size_t k = firstLowCharacter(p);
+                p += k;
+                if (k < 8) {
+                    break;
+                }
+            }
+        }
+        while (p != end && static_cast<unsigned char>(*p) > ' ') {
+            ++p;
+        }
+        if (p == end || isBlank(*p)) {
+            return p;
+        }
+        ++p;  // a control character that is no blank belongs to the word
+    }
+}
+
+}  // namespace
+
 void splitWords(std::string_view line, std::vector<std::string_view>& words) {
     words.clear();
-    size_t i = 0;
-    while (true) {
-        while (i < line.size() && isBlank(line[i])) {
-            ++i;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (;;) {
+        while (p != end && isBlank(*p)) {
+            ++p;
         }
-        if (i >= line.size()) {
+        if (p == end) {
             return;
         }
-        const size_t start = i;
-        while (i < line.size() && !isBlank(line[i])) {
-            ++i;
-        }
-        words.push_back(line.substr(start, i - start));
+        const char* const start = p;
+        p = wordEnd(p, end);
+        words.emplace_back(start, static_cast<size_t>(p - start));
     }
 }
 

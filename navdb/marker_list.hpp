@@ -7,6 +7,7 @@
 #include "navdb/geodesy.hpp"
 #include "navdb/navaid.hpp"
 #include "navdb/near_list.hpp"
+#include "navdb/record_pool.hpp"
 
 namespace corvan {
 
@@ -32,7 +33,7 @@ constexpr int markerBitOf(int type) {
 }
 
 // A marker beacon; code = type | (second number << 2).
-struct Marker : RingLink {
+struct Marker : RingLink, PooledRecord {
     GeoPoint pos;
     uint8_t code = 0;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "navdb/geodesy.hpp"
+#include "navdb/record_pool.hpp"
 #include "navdb/ring.hpp"
 
 namespace corvan {
@@ -25,7 +26,7 @@ void setField(char (&field)[N], std::string_view text) {
 
 // The head every navigation record shares. Identifiers beginning with "*" are pseudo
 // records (nearest airport, runway approach); ">" marks a point derived by an offset.
-struct NavRecord : RingLink {
+struct NavRecord : RingLink, PooledRecord {
     NavRecord() = default;
     NavRecord(const NavRecord&) = default;
     NavRecord& operator=(const NavRecord&) = default;

@@ -37,7 +37,71 @@ bool wholeBeforeDash(std::string_view text, size_t& start, double& value) {
     return true;
 }
 
+// The form of nearly every position of the files, "41-40-09.71000N", in one pass: whole
+// degrees and minutes, then the seconds as a plain decimal of up to 15 digits, divided once
+// by its power of ten as the general reading does. False for anything else.
+bool usualDms(std::string_view text, double& arcSeconds) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto digitAt = [](const char* at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0';
+    };
+    uint32_t wholes[2] = {0, 0};
+    for (uint32_t& whole : wholes) {
+        const char* const start = p;
+        const char* const limit = end - p > 9 ? p + 9 : end;
+        for (unsigned digit = 0; p != limit && (digit = digitAt(p)) <= 9; ++p) {
+            whole = whole * 10 + digit;
+        }
+        if (p == start || p == end || *p != '-') {
+            return false;
+        }
+        ++p;
+    }
+    uint64_t mantissa = 0;
+    const char* const first = p;
+    for (unsigned digit = 0; p != end && (digit = digitAt(p)) <= 9; ++p) {
+        mantissa = mantissa * 10 + digit;
+    }
+    int digits = static_cast<int>(p - first);
+    int fraction = 0;
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        for (unsigned digit = 0; p != end && (digit = digitAt(p)) <= 9; ++p) {
+            mantissa = mantissa * 10 + digit;
+        }
+        fraction = static_cast<int>(p - point);
+        digits += fraction;
+    }
+    if (digits == 0 || digits > 15) {
+        return false;
+    }
+    // A hexadecimal mark or an exponent would change the number: the general reading decides.
+    // An "E" of the east without digits after it is no exponent.
+    if (p != end && (*p == 'x' || *p == 'X')) {
+        return false;
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q != end && (*q == '+' || *q == '-')) {
+            ++q;
+        }
+        if (q != end && *q >= '0' && *q <= '9') {
+            return false;
+        }
+    }
+    const double seconds = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+    arcSeconds =
+        static_cast<double>(wholes[0]) * 3600 + static_cast<double>(wholes[1]) * 60 + seconds;
+    return true;
+}
+
 bool parseDms(std::string_view text, double& arcSeconds) {
+    if (usualDms(text, arcSeconds)) {
+        return true;
+    }
     double parts[3] = {0, 0, 0};
     size_t start = 0;
     if (wholeBeforeDash(text, start, parts[0]) && wholeBeforeDash(text, start, parts[1]) &&

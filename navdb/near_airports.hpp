@@ -2,12 +2,13 @@
 
 #include "navdb/geodesy.hpp"
 #include "navdb/near_list.hpp"
+#include "navdb/record_pool.hpp"
 
 namespace corvan {
 
 struct Airport;
 
-struct NearAirportEntry : RingLink {
+struct NearAirportEntry : RingLink, PooledRecord {
     Airport* airport = nullptr;
 };
 

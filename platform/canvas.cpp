@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -350,12 +351,15 @@ void Canvas::blit(int x, int y, int width, int height, const Bitmap& source, int
     if (right <= left || bottom <= top) {
         return;
     }
-    for (int row = top; row < bottom; ++row) {
-        const Colour* from = source.row(row - y + sourceY) + (left - x + sourceX);
-        Colour* to = target_.row(row) + left;
-        const auto count = static_cast<std::size_t>(right - left);
+    // Rows are often short (text cells, turned text lines): the pointers step row by row.
+    const Colour* from = source.row(top - y + sourceY) + (left - x + sourceX);
+    Colour* to = target_.row(top) + left;
+    const std::size_t fromStride = source.stride();
+    const std::size_t toStride = target_.stride();
+    const auto count = static_cast<std::size_t>(right - left);
+    for (int row = top; row < bottom; ++row, from += fromStride, to += toStride) {
         if (mode == BlitMode::copy) {
-            std::copy_n(from, count, to);
+            std::memcpy(to, from, count * sizeof(Colour));  // two bitmaps: never overlapping
         } else {
             for (std::size_t i = 0; i < count; ++i) {
                 to[i] &= from[i];

@@ -11,8 +11,16 @@ namespace corvan {
 #pragma GCC diagnostic ignored "-Wformat-security"
 template <typename... Values>
 std::string formatText(const char* pattern, Values... values) {
-    const int n = std::snprintf(nullptr, 0, pattern, values...);
-    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    // Most texts are short: one pass into a buffer, a second only for a long one.
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer, pattern, values...);
+    if (n <= 0) {
+        return {};
+    }
+    if (static_cast<size_t>(n) < sizeof buffer) {
+        return std::string(buffer, static_cast<size_t>(n));
+    }
+    std::string text(static_cast<size_t>(n), '\0');
     std::snprintf(text.data(), text.size() + 1, pattern, values...);
     return text;
 }

@@ -125,7 +125,15 @@ class NavPage : public Item, public PageHandler, public NavSource {
         Iconfig classIcon;
         Textfig upper;
         Textfig lower;
+        // The lower row as last formatted, and what it was formatted from.
+        std::string lowerRow;
+        GeoPoint lowerPos;
+        PolarVector lowerOffset;
+        Angle lowerVariation = 0;
+        bool lowerValid = false;
     };
+    // The held point's offset and derived position; formatted again only when they change.
+    static const std::string& lowerRow(LineView& view, const NavRecord& held, Angle variation);
 
     void moveSelection(int steps, PageId& page);
     void setKnobMode(int mode);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "config/adaptation.hpp"
 #include "navdb/airport.hpp"
@@ -107,6 +108,30 @@ void NavPage::redrawAll() {
     }
 }
 
+const std::string& NavPage::lowerRow(LineView& v, const NavRecord& held, Angle variation) {
+    if (v.lowerValid && v.lowerPos == held.pos && v.lowerOffset == held.offset &&
+        v.lowerVariation == variation) {
+        return v.lowerRow;
+    }
+    std::string row;
+    std::string dist;
+    std::string head;
+    vectext(held.offset, variation, dist, head);
+    putAt(row, 0, dist);
+    putAt(row, 6, head);
+    std::string lat;
+    std::string lon;
+    postext(held.derivedPosition(), lat, lon);
+    putAt(row, latColumn, lat);
+    putAt(row, lonColumn, lon);
+    v.lowerRow = std::move(row);
+    v.lowerPos = held.pos;
+    v.lowerOffset = held.offset;
+    v.lowerVariation = variation;
+    v.lowerValid = true;
+    return v.lowerRow;
+}
+
 void NavPage::redraw(int line) {
     NavLine& s = shownSlot(line);
     s.obsstate = obsStateFor(obsmode(line), s.kind());
@@ -123,14 +148,7 @@ void NavPage::redraw(int line) {
         std::string head;
         rangetext(position_, held->derivedPosition(), variation, dist, head);
         putAt(upper, rangeColumn, dist + " " + head);
-        vectext(held->offset, variation, dist, head);
-        putAt(lower, 0, dist);
-        putAt(lower, 6, head);
-        std::string lat;
-        std::string lon;
-        postext(held->derivedPosition(), lat, lon);
-        putAt(lower, latColumn, lat);
-        putAt(lower, lonColumn, lon);
+        lower = lowerRow(v, *held, variation);
     }
     // Marks only on the selected line: the texts the knob mode changes.
     int upperStart = -1;

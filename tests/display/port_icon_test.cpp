@@ -159,6 +159,22 @@ TEST_F(IconTest, BrightnessDimsOnlyTheDrawing) {
     EXPECT_GT(dimmed, 0);
 }
 
+// The same icons set again are drawn anew when what they are drawn from has changed.
+TEST_F(IconTest, SameIconsAgainFollowBrightnessAndBackground) {
+    Iconfig icon;
+    Iconfig reference;
+    ASSERT_EQ(icon.create(Item::noSurfaceStyle, 0, 0, 32, 32, &root), 1);
+    ASSERT_EQ(reference.create(Item::noSurfaceStyle, 40, 0, 32, 32, &root), 1);
+    icon.set(134, 0, Iconfig::onPanel);
+    theAdaptation().icon_bright = 50;
+    icon.set(134, 0, Iconfig::onPanel);
+    reference.set(134, 0, Iconfig::onPanel);
+    EXPECT_EQ(*icon.surface(), *reference.surface());
+    theAdaptation().col_panel = rgb(7, 77, 177);
+    icon.set(134, 0, Iconfig::onPanel);
+    EXPECT_EQ(icon.surface()->pixel(0, 0), rgb(7, 77, 177));
+}
+
 TEST_F(IconTest, ShowsTheChosenCellAndPlacesWithoutBackground) {
     PlainPort port;
     Iconfig icon;

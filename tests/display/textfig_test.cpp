@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/barfig.hpp"
+#include "display/glyph_strips.hpp"
 #include "display/my_mem.hpp"
 #include "tests/display/display_fixture.hpp"
 
@@ -91,6 +92,56 @@ TEST_F(TextfigTest, ShownTextReachesTheScreenInBothOrientations) {
         }
     }
     EXPECT_GT(inkCount, 10);
+}
+
+// Pages put the same lines again on every fix: the text reaches the screen each time, and
+// new colours are drawn even when the text stays.
+TEST_F(TextfigTest, SameTextAgainIsCopiedAndNewColoursAreDrawn) {
+    Textfig text;
+    ASSERT_EQ(text.create(0, 20, 40, 100, 16, &root), 1);
+    text.Show(1, 1);
+    text.settext("ABCDEF", 2, 4);
+    const Colour drawnAtCell2 = host.screen().pixel(20 + text.textX() + 20, 40 + text.textY());
+    host.screen().fill(rgb(1, 1, 1));
+    text.settext("ABCDEF", 2, 4);
+    EXPECT_EQ(host.screen().pixel(20 + text.textX() + 20, 40 + text.textY()), drawnAtCell2);
+
+    theAdaptation().col_digit = rgb(9, 99, 199);
+    rebuildPaletteAndStrips(true);
+    text.settext("ABCDEF", 2, 4);
+    EXPECT_EQ(cellColour(text, 2), rgb(9, 99, 199));
+    theAdaptation().col_select = rgb(8, 88, 188);
+    text.settext("ABCDEF", 2, 4);
+    EXPECT_EQ(cellColour(text, 7), rgb(8, 88, 188));  // beyond the text: the fill
+}
+
+// A text changed in a few characters is drawn cell by cell: the surface is the one a
+// figure drawing the new text afresh has, in both orientations and every look.
+TEST_F(TextfigTest, ChangedTextLooksAsIfDrawnAfresh) {
+    struct Case {
+        const char* before;
+        const char* after;
+        int markStart;
+        int markEnd;
+    };
+    const Case cases[] = {
+        {"12.3 045`", "12.4 046`", -1, 0}, {"LONG TEXT", "SHORT", -1, 0}, {"AB", "ABCDEFG", 0, 0},
+        {"ABCDEF", "AXCDEY", 2, 4},        {"ABCDEF", "", 0, -1},         {"", "N 41`40.20'", 1, 3},
+    };
+    for (const int portrait : {1, 0}) {
+        root.Form(portrait);
+        for (const Case& c : cases) {
+            Textfig changed;
+            Textfig fresh;
+            ASSERT_EQ(changed.create(0, 0, 0, 120, 16, &root), 1);
+            ASSERT_EQ(fresh.create(0, 0, 20, 120, 16, &root), 1);
+            changed.settext(c.before, c.markStart, c.markEnd);
+            changed.settext(c.after, c.markStart, c.markEnd);
+            fresh.settext(c.after, c.markStart, c.markEnd);
+            EXPECT_EQ(*changed.surface(), *fresh.surface())
+                << c.before << " -> " << c.after << " portrait " << portrait;
+        }
+    }
 }
 
 TEST_F(TextfigTest, UnknownCodesShowAsSpaces) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace corvan {
 namespace {
 
@@ -78,6 +84,43 @@ TEST(NavTextsTest, Parsepos) {
         const GeoPoint p = parsepos(c.lat, c.lon);
         EXPECT_EQ(p.lat, static_cast<int32_t>(c.latSeconds * arcSecond)) << c.lat;
         EXPECT_EQ(p.lon, static_cast<int32_t>(c.lonSeconds * arcSecond)) << c.lon;
+    }
+}
+
+// Degrees, minutes and seconds of every form read as the sum of their values, the seconds
+// correctly rounded: the files' usual form and the forms around it.
+TEST(NavTextsTest, ParseposReadsDegreesMinutesSecondsOfEveryForm) {
+    const char* seconds[] = {"09.71000", "0",
+                             "59.99999", ".5",
+                             "7.",       "12.345678901234",
+                             "1.2.3",    "00000000000000000001",
+                             "3e1",      "4x",
+                             "5E"};
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> degrees(0, 89);
+    std::uniform_int_distribution<int> minutes(0, 59);
+    std::uniform_int_distribution<int> micro(0, 59999999);
+    std::vector<std::string> texts;
+    for (const char* s : seconds) {
+        texts.push_back(std::to_string(degrees(random)) + "-" + std::to_string(minutes(random)) +
+                        "-" + s);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%d-%02d-%02d.%06d", degrees(random), minutes(random),
+                      micro(random) / 1000000, micro(random) % 1000000);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        int d = 0;
+        int m = 0;
+        int used = 0;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%d-%d-%n", &d, &m, &used), 2);
+        const double s = std::strtod(text.c_str() + used, nullptr);
+        const double arcSeconds = static_cast<double>(d) * 3600 + static_cast<double>(m) * 60 + s;
+        const GeoPoint p = parsepos(text + "N", text + "E");
+        EXPECT_EQ(p.lat, signedAngleFromReal(arcSeconds * kUnitsPerArcSecond)) << text;
+        EXPECT_EQ(p.lon, p.lat) << text;
     }
 }
 
