@@ -60,13 +60,6 @@ std::size_t fileItemCapacity(FileKind kind) {
     return kind == FileKind::None || item == nullptr ? 0 : item->capacity;
 }
 
-bool isSafeStem(std::string_view stem) {
-    const bool oddCharacter = std::any_of(stem.begin(), stem.end(), [](char c) {
-        return c == '/' || c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
-    return !stem.empty() && !oddCharacter && stem.find("..") == std::string_view::npos;
-}
-
 std::string filePathOf(FileKind kind, std::string_view stem) {
     const FileKindInfo& info = fileKindInfo(kind);
     return std::string(info.folder) + "/" + std::string(stem) + "." + std::string(info.extension);

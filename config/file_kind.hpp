@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/adaptation.hpp"
+#include "platform/files.hpp"
 
 namespace corvan {
 
@@ -32,9 +33,6 @@ const std::string* fileItemValue(const Adaptation& adaptation, FileKind kind);
 // The longest name the kind's item holds (0 for None).
 std::size_t fileItemCapacity(FileKind kind);
 
-// A bare stem that stays inside its folder: not empty, no "/", no "..", no blank and no
-// control character.
-bool isSafeStem(std::string_view stem);
 // folder/stem.extension.
 std::string filePathOf(FileKind kind, std::string_view stem);
 

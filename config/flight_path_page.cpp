@@ -9,6 +9,7 @@
 #include "config/flight_director.hpp"
 #include "guidance/guidance_route.hpp"
 #include "guidance/leg_id.hpp"
+#include "navdb/leg_table.hpp"
 #include "navdb/nav_texts.hpp"
 #include "panel/message_line.hpp"
 #include "platform/text_format.hpp"
@@ -31,15 +32,6 @@ const char* const defaultName = "DEFAULT";
 const std::vector<std::string>& fileItems() {
     static const std::vector<std::string> items{"SAVE", "RENAME", "LOAD/DELETE", "REVERSE ORDER"};
     return items;
-}
-
-struct Clock {
-    long hours, minutes, seconds;
-};
-
-Clock clockOf(double seconds) {
-    const long s = std::lround(std::max(seconds, 0.0));
-    return {s / 3600, s / 60 % 60, s % 60};
 }
 
 }  // namespace
@@ -569,7 +561,7 @@ void FlightPathPage::handle(PanelCommand& command, PageId& page) {
 }
 
 std::string FlightPathPage::header() {
-    return "HEAD   LEG  TYP  ID    ALT   TIME    ETA ";
+    return legTableHeader();
 }
 
 std::string FlightPathPage::rowText(int index) const {
@@ -577,33 +569,17 @@ std::string FlightPathPage::rowText(int index) const {
         return {};
     }
     const Waypoint& w = path_.at(index);
-    const NavRecord* r = w.record();
     const Angle var = variation ? variation() : kUnknownVariation;
-    const long legSeconds = std::lround(w.legSeconds);
-    const Clock at = clockOf(w.cumulativeSeconds);
-    const std::string head = headtext(w.legCourse, var);
-    const std::string leg = formatText("%4.1f", w.legDistance);
-    const char* ident = r != nullptr ? r->ident : "";
-    const double hundreds = std::floor(static_cast<double>(w.altitude) / 100.0 + 0.5);
+    // The armed pattern's waypoint ends in H instead of its record's use count.
     if (index == patternAt_) {
-        return formatText("  %s  %s  %s %-6s %03.0f%3d:%02d%2d:%02d:%02d %c", head.c_str(),
-                          leg.c_str(), waypointKindName(w.kind), ident, hundreds,
-                          static_cast<int>(legSeconds / 60), static_cast<int>(legSeconds % 60),
-                          static_cast<int>(at.hours), static_cast<int>(at.minutes),
-                          static_cast<int>(at.seconds), 'H');
+        return legRowText(w, var) + " H";
     }
-    return formatText("  %s  %s  %s %-6s %03.0f%3d:%02d%2d:%02d:%02d %d", head.c_str(), leg.c_str(),
-                      waypointKindName(w.kind), ident, hundreds, static_cast<int>(legSeconds / 60),
-                      static_cast<int>(legSeconds % 60), static_cast<int>(at.hours),
-                      static_cast<int>(at.minutes), static_cast<int>(at.seconds),
-                      r != nullptr ? static_cast<int>(r->holders) : 0);
+    const NavRecord* r = w.record();
+    return legRowText(w, var) + formatText(" %d", r != nullptr ? static_cast<int>(r->holders) : 0);
 }
 
 std::string FlightPathPage::totalText() const {
-    const Clock total = clockOf(path_.totalSeconds());
-    return formatText(" TOTAL%6.1f                   %5d:%02d:%02d", path_.totalDistance(),
-                      static_cast<int>(total.hours), static_cast<int>(total.minutes),
-                      static_cast<int>(total.seconds));
+    return legTotalText(path_);
 }
 
 void FlightPathPage::drawTable() {

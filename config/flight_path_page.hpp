@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/flight_path.hpp"
+#include "navdb/flight_path.hpp"
 #include "config/leg_namer.hpp"
 #include "guidance/trackline.hpp"
 #include "panel/page_handler.hpp"

@@ -50,14 +50,14 @@ AirwayDb::AirwayDb(const std::filesystem::path& folder) {
     }
 }
 
-double AirwayDb::measure(const NavRecord& record, const GeoPoint& reference) const {
-    const auto& point = static_cast<const AirwayPoint&>(record);
-    const double e = distance(reference, point.pos);
-    if (point.previous == nullptr || point.seglength <= 0) {
+double segmentDistance(const GeoPoint& reference, const GeoPoint& point, const GeoPoint* previous,
+                       double seglength) {
+    const double e = distance(reference, point);
+    if (previous == nullptr || seglength <= 0) {
         return e;
     }
-    const double p = distance(reference, point.previous->pos);
-    const double l = point.seglength;
+    const double p = distance(reference, *previous);
+    const double l = seglength;
     if (e * e - p * p > l * l) {
         return p;
     }
@@ -67,6 +67,13 @@ double AirwayDb::measure(const NavRecord& record, const GeoPoint& reference) con
     const double t = (e * e - p * p + l * l) / (2 * l);
     const double across = e * e - t * t;
     return across > 0 ? std::sqrt(across) : 0.0;
+}
+
+double AirwayDb::measure(const NavRecord& record, const GeoPoint& reference) const {
+    const auto& point = static_cast<const AirwayPoint&>(record);
+    return segmentDistance(reference, point.pos,
+                           point.previous != nullptr ? &point.previous->pos : nullptr,
+                           point.seglength);
 }
 
 void AirwayDb::drop(NavRecord* record) {

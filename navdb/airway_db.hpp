@@ -19,6 +19,11 @@ struct AirwayPoint : NavRecord {
     char code3 = ' ';
 };
 
+// Distance from the reference to the segment from previous (null when there is none) to
+// point, of the given length, as a sort of the airways measures it.
+double segmentDistance(const GeoPoint& reference, const GeoPoint& point, const GeoPoint* previous,
+                       double seglength);
+
 // The airways of awyfile.lst; a sort measures to the nearest point of each segment.
 class AirwayDb : public navaid {
   public:
@@ -27,8 +32,6 @@ class AirwayDb : public navaid {
     void drop(NavRecord* record) override;
     std::string info(NavRecord* record) override;
     NavRecord* dup(NavRecord* record) override;
-
-  protected:
     double measure(const NavRecord& record, const GeoPoint& reference) const override;
 };
 

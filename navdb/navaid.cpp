@@ -49,21 +49,27 @@ NavRecord* navaid::dup(NavRecord*) {
     return nullptr;
 }
 
-double navaid::measure(const NavRecord& record, const GeoPoint& reference) const {
+GeoPoint navaid::measuredPosition(const NavRecord& record) {
     GeoPoint p = record.pos;
     if (record.offset.dist > 0.05f) {
         move(p, record.offset);
     }
-    return distance(reference, p);
+    return p;
+}
+
+double navaid::measure(const NavRecord& record, const GeoPoint& reference) const {
+    return distance(reference, measuredPosition(record));
 }
 
 void navaid::linkRead(NavRecord* record) {
+    ++revision_;
     record->flag = 1;
     ring::linkBefore(record, head_);
     head_ = record;
 }
 
 void navaid::unlinkRecord(NavRecord* record) {
+    ++revision_;
     if (record->flag == 0) {
         ring::unlink(record, aside_);
     } else {
@@ -129,6 +135,7 @@ NavRecord* navaid::findIdent(const char* ident) const {
 }
 
 NavRecord* navaid::makeDerived(NavRecord* base) {
+    ++revision_;  // a new record, whose offset and position its maker sets next
     NavRecord* copy = dup(base);
     if (copy == nullptr) {
         return nullptr;
@@ -178,6 +185,7 @@ void navaid::setoffset(NavRecord*& held, float offsetDistance, Angle offsetRadia
     if (held == nullptr) {
         return;
     }
+    ++revision_;
     --held->holders;
     if (offsetDistance > 0.00001f) {
         if (held->holders > 0 || held->offset.dist == 0) {

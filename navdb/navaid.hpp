@@ -50,10 +50,17 @@ class navaid : public Sortable {
     const std::string& header() const { return header_; }
     // Every record, visible and set aside.
     int size() const { return ring::count(head_) + ring::count(aside_); }
+    // Counts the changes to the set of records and to their offsets, so that whoever keeps
+    // records in an index of its own knows when to read them again.
+    uint64_t revision() const { return revision_; }
 
-  protected:
     // Distance used by a sort; the airways measure to a segment instead.
     virtual double measure(const NavRecord& record, const GeoPoint& reference) const;
+    // Where a sort measures a record from: its position, moved by an offset that is not
+    // negligible.
+    static GeoPoint measuredPosition(const NavRecord& record);
+
+  protected:
     // Links a record read from the file before the one read before it; it becomes the head.
     void linkRead(NavRecord* record);
     // Unlinks a record from whichever ring holds it.
@@ -72,6 +79,7 @@ class navaid : public Sortable {
     bool byname_ = false;
     double range_ = 0;
     std::string header_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace corvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <map>
 #include <memory>
@@ -28,9 +29,14 @@ class PlannerWindow : public QMainWindow {
     void screenshotAndQuit(const QString& pngPath);
 
     PlannerView& view() { return *view_; }
+    // Opens a path file, or shows a recorded flight; false (after saying why) when it could
+    // not be read.
+    bool openPathFile(const QString& file);
+    bool showFlightFile(const QString& file);
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -45,6 +51,18 @@ class PlannerWindow : public QMainWindow {
     void run(int command);
     void openStepDialog();
     void refresh();
+    // File and Edit menu commands.
+    void openPath();
+    void savePath();
+    void savePathAs();
+    void showFlight();
+    void findObject();
+    void showPathWindow();
+    void warn(const QString& text);
+    // Asks whether an edited path is to be saved first; false when the user cancels (or the
+    // save fails).
+    bool pathMayGo();
+    QPixmap picture();
 
     std::unique_ptr<PlannerView> view_;
     std::map<int, QAction*> actions_;
@@ -58,6 +76,8 @@ class PlannerWindow : public QMainWindow {
     std::unique_ptr<SideWindowStack> stack_;
     // Side windows wait for the main window to be on the screen, so that they come above it.
     bool sideWindowsShown_ = false;
+    // The path window is shown from the first path command or file on, until it is closed.
+    bool pathShown_ = false;
     QString screenshot_;
 };
 

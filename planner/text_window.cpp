@@ -1,5 +1,7 @@
 #include "planner/text_window.hpp"
 
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace corvan::planner {
@@ -18,6 +20,16 @@ TextWindow::TextWindow(QWidget* parent, const QString& title, QMargins margins)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margins);
     layout->addWidget(edit_);
+    edit_->viewport()->installEventFilter(this);
+}
+
+bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        onLineClicked) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        onLineClicked(edit_->cursorForPosition(click->position().toPoint()).blockNumber());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TextWindow::setText(const std::string& text) {

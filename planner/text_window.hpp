@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <functional>
 #include <string>
 
 namespace corvan::planner {
@@ -14,6 +15,11 @@ class TextWindow : public QDialog {
     // Texts are UTF-8 with "\r\n" line ends; the box shows them as lines.
     void setText(const std::string& text);
     QString text() const { return edit_->toPlainText(); }
+    // Called with the line (from 0) the user clicks on.
+    std::function<void(int)> onLineClicked;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPlainTextEdit* edit_;

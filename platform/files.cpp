@@ -240,4 +240,11 @@ std::optional<fs::path> findOrMakeFolder(const fs::path& path) {
     return path;
 }
 
+bool isSafeStem(std::string_view stem) {
+    const bool oddCharacter = std::any_of(stem.begin(), stem.end(), [](char c) {
+        return c == '/' || c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    return !stem.empty() && !oddCharacter && stem.find("..") == std::string_view::npos;
+}
+
 }  // namespace corvan

@@ -44,6 +44,10 @@ std::filesystem::path pathForReplacing(const std::filesystem::path& path);
 std::optional<std::string> readExistingFile(const std::filesystem::path& path,
                                             std::size_t maxBytes);
 
+// A bare stem that stays inside its folder: not empty, no "/", no "..", no blank and no
+// control character.
+bool isSafeStem(std::string_view stem);
+
 // A folder found as files are above (exact name, else the first in name order matching
 // ignoring case), or made under the name given when there is none. Nothing when it can
 // neither be found nor made.

@@ -22,6 +22,9 @@ enum class MapIcon {
     glideSlope = 141,
 };
 
+// The lines drawn: the database's, the planned path's and a recorded flight's track.
+enum class MapPen { map, path, track };
+
 // What the map draws with; the window supplies one over its own drawing surface.
 class MapPainter {
   public:
@@ -31,6 +34,8 @@ class MapPainter {
     virtual void text(MapPoint at, std::string_view text) = 0;
     // A 16 x 16 symbol with its top-left corner at the point.
     virtual void icon(MapPoint topLeft, MapIcon icon) = 0;
+    // Lines from here on; the map's pen until told otherwise.
+    virtual void pen(MapPen) {}
 };
 
 }  // namespace corvan::planner

@@ -15,7 +15,7 @@ constexpr Angle kQuarterTurn = (1u << 30) - 1;
 constexpr Angle kHalfTurn = (1u << 31) - 1;
 constexpr Angle kHalfDegree = 5965232;
 constexpr Angle kOneDegree = 11930464;
-constexpr float kFeatherNm = 3.0f;
+constexpr double kFeatherNm = 3.0;
 
 GeoPoint moved(GeoPoint p, Angle dir, double nm) {
     move(p, PolarVector{dir, static_cast<float>(nm)});
@@ -173,20 +173,17 @@ void PlannerMap::paint(MapPainter& painter) const {
 }
 
 void PlannerMap::paintAirways(MapPainter& painter) const {
-    if (sources_.airways == nullptr) {
-        return;
-    }
-    forEachFrom(*sources_.airways, sources_.airways->head(), [&](const NavRecord& point) {
-        const char kind = point.ident[0];
+    for (const NavRecord* point : sources_.airwayPoints) {
+        const char kind = point->ident[0];
         const bool shown = (kind == 'V' && (mask_ & kShowVictorAirways) != 0) ||
                            (kind == 'J' && (mask_ & kShowJetAirways) != 0);
-        const NavRecord* previous = airwayPrevious(point);
+        const NavRecord* previous = airwayPrevious(*point);
         if (shown && previous != nullptr) {
             const std::array<MapPoint, 2> segment{projection_.windowPoint(previous->pos),
-                                                  projection_.windowPoint(point.pos)};
+                                                  projection_.windowPoint(point->pos)};
             painter.polyline(segment);
         }
-    });
+    }
 }
 
 const DisplayList<SymbolNode>& PlannerMap::symbols(PointedType type) const {

@@ -74,18 +74,20 @@ class PlannerMap {
 
   private:
     void releaseAll();
-    // Every record of the type's database from the sorted head on, pseudo records left out
-    // (nothing when the type has no database).
+    // Every record of the type found by the last search, nearest first (pseudo records are
+    // never found).
     template <typename F>
     void forEachReal(PointedType type, F f) const {
-        if (const navaid* database = sources_.database(type)) {
-            forEachFrom(*database, sources_.head(type), [&](const NavRecord& record) {
-                if (!isPseudo(record)) {
-                    f(record);
-                }
-            });
+        const auto found = sources_.found(type);
+        for (size_t i = 0; i < found.size(); ++i) {
+            // The records lie all over memory: ask for the ones a little ahead early.
+            if (i + kReadAhead < found.size()) {
+                __builtin_prefetch(&found[i + kReadAhead]->pos);
+            }
+            f(*found[i]);
         }
     }
+    static constexpr size_t kReadAhead = 8;
     void addSymbols(PointedType type, MapIcon icon);
     void addIlsSymbols();
     void addRunwayOutlines();

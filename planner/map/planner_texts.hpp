@@ -11,12 +11,10 @@ inline constexpr const char* kQuickHelpText =
     "Next 2 icons expand or contract display range\r\n"
     "Next 4 icons determine left click action\r\n"
     "   Move to cursor\r\n"
-    "   Add waypoint (not implemented)\r\n"
-    "   Insert waypoint (not implemented)\r\n"
-    "   Delete waypoint (not implemented)\r\n"
+    "   Add waypoint\r\n"
+    "   Insert waypoint\r\n"
+    "   Delete waypoint\r\n"
     "Next 2 icons step through selection\r\n";
-
-inline constexpr const char* kPathPlaceholder = "\r\n  PATH NOT IMPLEMENTED YET";
 
 // Sizes the position pane of the status bar.
 inline constexpr const char* kPositionPaneSample = "44`44.444' N 444`44.444' W";

@@ -1,10 +1,14 @@
 #include "planner/map/planner_view.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "navdb/nav_texts.hpp"
+#include "navdb/ring.hpp"
 #include "navdb/units.hpp"
 #include "planner/map/desktop_text.hpp"
 
@@ -12,11 +16,11 @@ namespace corvan::planner {
 
 namespace {
 
-// Walks this many entries back from the nearest-first head before looking for the nearest.
-constexpr int kMoveLookBack = 500;
 const int32_t kMaxCentreLat = static_cast<int32_t>(89 * kUnitsPerDegree);
 // A step skips at most this many further entries that repeat the identifier shown.
 constexpr int kMaxRepeatSkips = 5;
+// What is shown whole keeps this far from the edges of the map.
+constexpr int kFitMarginDots = 20;
 
 int maskBit(PointedType type) {
     return 1 << static_cast<int>(type);
@@ -49,6 +53,8 @@ PlannerView::PlannerView(PlannerDatabases databases, const std::filesystem::path
     sources_.databases = {databases_.airports.get(), databases_.ndbs.get(), databases_.vors.get(),
                           databases_.fixes.get(), databases_.ils.get()};
     sources_.airways = databases_.airways.get();
+    path_.setDatabases(sources_);
+    setCorvanFolder(defaultDatabaseFolder().parent_path());
 }
 
 PlannerView::~PlannerView() {
@@ -60,13 +66,7 @@ void PlannerView::start() {
 }
 
 void PlannerView::orderNearestFirst(double radiusNm) {
-    for (size_t i = 0; i < sources_.databases.size(); ++i) {
-        navaid* db = sources_.databases[i];
-        sources_.heads[i] = db != nullptr ? db->sortbyrange(centre_, radiusNm) : nullptr;
-    }
-    if (sources_.airways != nullptr) {
-        sources_.airways->sortbyrange(centre_, radiusNm);
-    }
+    search_.run(sources_, centre_, radiusNm);
 }
 
 void PlannerView::resize(int width, int height) {
@@ -74,6 +74,9 @@ void PlannerView::resize(int width, int height) {
     height_ = height;
     map_.reset();
     recompute();
+    if (!shownWhole_.empty() && width_ > 0 && height_ > 0) {
+        showWhole(std::exchange(shownWhole_, {}));
+    }
 }
 
 void PlannerView::recompute() {
@@ -97,6 +100,17 @@ void PlannerView::recompute() {
 
 void PlannerView::paint(MapPainter& painter) const {
     map_.paint(painter);
+    if (track_.size() > 1) {
+        std::vector<MapPoint> points;
+        points.reserve(track_.size());
+        for (const GeoPoint& p : track_) {
+            points.push_back(projection_.windowPoint(p));
+        }
+        painter.pen(MapPen::track);
+        painter.polyline(points);
+        painter.pen(MapPen::map);
+    }
+    path_.paint(painter, projection_);
     const int cx = width_ / 2;
     const int cy = height_ / 2;
     const std::array<MapPoint, 2> across{MapPoint{cx - 10, cy}, MapPoint{cx + 10, cy}};
@@ -266,6 +280,7 @@ void PlannerView::pointerAt(int x, int y) {
 void PlannerView::leftClick(int x, int y) {
     pointerAt(x, y);
     if (clickAction_ != ClickAction::move) {
+        editPath(x, y);
         return;
     }
     if (relative_) {
@@ -277,28 +292,203 @@ void PlannerView::leftClick(int x, int y) {
 }
 
 void PlannerView::moveToNearest() {
-    navaid* db = database(pointed_);
-    NavRecord* head = sources_.head(pointed_);
-    if (db == nullptr || head == nullptr) {
-        return;
+    if (NavRecord* best = nearestTo(pointed_, pointer_)) {
+        centre_ = best->pos;
+        dataText_ = desktopText(database(pointed_)->info(best));
+    }
+}
+
+NavRecord* PlannerView::nearestTo(PointedType type, const GeoPoint& position) const {
+    if (database(type) == nullptr) {
+        return nullptr;
     }
     NavRecord* best = nullptr;
     double bestNm = 0;
-    // Pseudo records are never candidates: the nearest-airport record repeats a real airport
-    // at the same position and would win the tie.
-    forEachFrom(*db, db->step(-kMoveLookBack, head), [&](NavRecord& record) {
-        if (isPseudo(record)) {
-            return;
-        }
-        const double nm = distance(record.pos, pointer_);
+    // Pseudo records are never candidates (the search leaves them out): the nearest-airport
+    // record repeats a real airport at the same position and would win the tie.
+    for (NavRecord* record : sources_.found(type)) {
+        const double nm = distance(record->pos, position);
         if (best == nullptr || nm < bestNm) {
-            best = &record;
+            best = record;
             bestNm = nm;
         }
-    });
-    if (best != nullptr) {
-        centre_ = best->pos;
-        dataText_ = desktopText(db->info(best));
+    }
+    return best;
+}
+
+// Waypoints are objects drawn under the pointer: a click beside every symbol takes nothing.
+void PlannerView::editPath(int x, int y) {
+    if (clickAction_ == ClickAction::remove) {
+        const int at = path_.waypointAt(projection_, MapPoint{x, y}, kPickDots);
+        if (at >= 0) {
+            path_.erase(at);
+            pathChanged_ = true;
+        }
+        return;
+    }
+    NavRecord* record = nearestTo(pointed_, pointer_);
+    if (record == nullptr) {
+        return;
+    }
+    const MapPoint drawn = projection_.windowPoint(record->pos);
+    if (std::hypot(drawn.x - x, drawn.y - y) > kPickDots) {
+        return;
+    }
+    if (clickAction_ == ClickAction::add) {
+        path_.append(pointed_, *record);
+    } else {
+        path_.insertBeforeSelected(pointed_, *record);
+    }
+    pathChanged_ = true;
+    dataText_ = desktopText(database(pointed_)->info(record));
+}
+
+void PlannerView::zoomAround(int x, int y, double steps) {
+    const GeoPoint fixed = pointerPosition(x, y);
+    scale_ *= std::pow(2.0, steps);
+    recompute();
+    // A move north or south changes the longitude scale: a second look puts it right.
+    for (int i = 0; i < 3; ++i) {
+        const MapPoint now = projection_.windowPoint(fixed);
+        if (now == MapPoint{x, y}) {
+            break;
+        }
+        panBy(x - now.x, y - now.y);
+    }
+}
+
+void PlannerView::panBy(int dx, int dy) {
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    // The map follows the pointer: dragging down brings the north into view.
+    centre_.lat = signedAngleFromReal(centre_.lat + dy / projection_.latScale);
+    centre_.lon = signedAngleFromReal(centre_.lon - dx / projection_.lonScale);
+    recompute();
+}
+
+bool PlannerView::find(const std::string& ident) {
+    const auto same = [&](const NavRecord& record) {
+        const std::string name(record.ident, strnlen(record.ident, sizeof record.ident));
+        return name.size() == ident.size() &&
+               std::equal(name.begin(), name.end(), ident.begin(), [](char a, char b) {
+                   return std::toupper(static_cast<unsigned char>(a)) ==
+                          std::toupper(static_cast<unsigned char>(b));
+               });
+    };
+    for (const PointedType type : {PointedType::airport, PointedType::vor, PointedType::ndb,
+                                   PointedType::fix, PointedType::ils}) {
+        navaid* db = database(type);
+        if (db == nullptr) {
+            continue;
+        }
+        // Records beyond the last ordering's radius are set aside; they are found as well.
+        NavRecord* found = nullptr;
+        for (RingLink* ring :
+             {static_cast<RingLink*>(db->head()), static_cast<RingLink*>(db->aside())}) {
+            ring::forEach(ring, [&](RingLink* link) {
+                auto* record = static_cast<NavRecord*>(link);
+                if (found == nullptr && !isPseudo(*record) && same(*record)) {
+                    found = record;
+                }
+            });
+        }
+        if (found != nullptr) {
+            centre_ = found->pos;
+            dataText_ = desktopText(db->info(found));
+            recompute();
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlannerView::setCorvanFolder(const std::filesystem::path& folder) {
+    corvanFolder_ = folder;
+    settings_ = readCorvanSettings(configFolder());
+    path_.setCruiseSpeed(settings_.cruiseSpeed);
+}
+
+std::filesystem::path PlannerView::defaultPathFile() const {
+    return configFolder() / (settings_.pathName + ".pth");
+}
+
+bool PlannerView::savePath(const std::filesystem::path& file) {
+    if (!path_.save(file)) {
+        return false;
+    }
+    pathFile_ = file;
+    pathChanged_ = false;
+    return true;
+}
+
+void PlannerView::openPath(const std::filesystem::path& file) {
+    path_.open(file);
+    pathFile_ = file;
+    pathChanged_ = false;
+    std::vector<GeoPoint> points;
+    for (int i = 0; i < path_.count(); ++i) {
+        points.push_back(path_.path().at(i).legEnd);
+    }
+    showWhole(points);
+    showSelectedWaypoint();
+}
+
+std::string PlannerView::pathTable() const {
+    return desktopText(path_.legTable());
+}
+
+void PlannerView::showTrack(std::vector<GeoPoint> track) {
+    track_ = std::move(track);
+    showWhole(track_);
+}
+
+void PlannerView::showWhole(const std::vector<GeoPoint>& points) {
+    if (width_ <= 0 || height_ <= 0) {
+        shownWhole_ = points;  // once the map has a size
+        return;
+    }
+    if (points.empty()) {
+        return;
+    }
+    int32_t south = points.front().lat;
+    int32_t north = south;
+    int32_t west = points.front().lon;
+    int32_t east = west;
+    for (const GeoPoint& p : points) {
+        south = std::min(south, p.lat);
+        north = std::max(north, p.lat);
+        west = std::min(west, p.lon);
+        east = std::max(east, p.lon);
+    }
+    centre_ = GeoPoint{static_cast<int32_t>((static_cast<int64_t>(south) + north) / 2),
+                       static_cast<int32_t>((static_cast<int64_t>(west) + east) / 2)};
+    // The largest scale of the powers of two the keys step through that shows them all.
+    const double across =
+        std::max(1.0, static_cast<double>(east) - west) * std::cos(centre_.lat / kUnitsPerRadian);
+    const double up = std::max(1.0, static_cast<double>(north) - south);
+    const double fits =
+        std::min((width_ - 2 * kFitMarginDots) / across, (height_ - 2 * kFitMarginDots) / up);
+    scale_ = kMaximumScale;
+    while (scale_ > kMinimumScale && scale_ > fits) {
+        scale_ *= 0.5;
+    }
+    recompute();
+}
+
+void PlannerView::selectWaypoint(int index) {
+    path_.select(index);
+    showSelectedWaypoint();
+}
+
+void PlannerView::showSelectedWaypoint() {
+    const int selected = path_.selected();
+    if (selected < 0) {
+        return;
+    }
+    const Waypoint& w = path_.path().at(selected);
+    if (navaid* db = path_.path().database(w.kind); db != nullptr && w.record() != nullptr) {
+        dataText_ = desktopText(db->info(w.record()));
     }
 }
 
@@ -314,7 +504,7 @@ void PlannerView::stepSelection(int n) {
     NavRecord* head = db->sortbyrange(kHomePosition, -kStepRangeNm, stepped_);
     NavRecord* from = stepped_ != nullptr && stepped_->flag == 1 ? stepped_ : head;
     if (from == nullptr) {
-        recompute();  // back to the nearest-first order the map and clicks rely on
+        recompute();  // nothing to step to
         return;
     }
     // Every sort may reorder entries that share an identifier, so the current entry can come
@@ -365,10 +555,11 @@ std::string PlannerView::databaseListing() const {
         if (db == nullptr || (mask_ & maskBit(type)) == 0) {
             continue;
         }
-        forEachFrom(*db, sources_.head(type), [&](const NavRecord& record) {
+        for (const NavRecord* found : sources_.found(type)) {
+            const NavRecord& record = *found;
             const MapPoint at = projection_.windowPoint(record.pos);
-            if (isPseudo(record) || at.x < 0 || at.y < 0 || at.x >= width_ || at.y >= height_) {
-                return;
+            if (at.x < 0 || at.y < 0 || at.x >= width_ || at.y >= height_) {
+                continue;
             }
             Angle bearing = 0;
             const double nm = rangebearing(centre_, record.pos, bearing);
@@ -376,7 +567,7 @@ std::string PlannerView::databaseListing() const {
             std::snprintf(line, sizeof line, "%-4s%-8s%7.1f NM  %s\r\n", kindName(type),
                           record.ident, nm, headtext(bearing, kUnknownVariation).c_str());
             listing += desktopText(line);
-        });
+        }
     }
     return listing;
 }

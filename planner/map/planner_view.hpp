@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "navdb/geodesy.hpp"
 #include "planner/map/map_painter.hpp"
 #include "planner/map/planner_commands.hpp"
 #include "planner/map/planner_databases.hpp"
 #include "planner/map/planner_map.hpp"
+#include "planner/map/planner_path.hpp"
+#include "planner/map/record_search.hpp"
 
 namespace corvan::planner {
 
@@ -22,6 +25,9 @@ inline constexpr int kInitialMask = 31;
 inline constexpr double kStartRadiusNm = 20;
 // Stepping orders alphabetically everything within this range of the home position.
 inline constexpr double kStepRangeNm = 5000;
+// A click takes an object or waypoint drawn this near to the pointer: the symbols are 16
+// dots square.
+inline constexpr int kPickDots = 10;
 
 // All of the planner's state and what the commands, keys and mouse do to it; the window
 // only shows it.
@@ -46,7 +52,16 @@ class PlannerView {
     bool key(int keyCode);
 
     void pointerAt(int x, int y);
+    // Moves, or adds, inserts or deletes a waypoint, by the click action.
     void leftClick(int x, int y);
+    // Scales by 2 to the power of steps (clamped) keeping the position under the point where
+    // it is on the window.
+    void zoomAround(int x, int y, double steps);
+    // Moves the map with the pointer by so many dots.
+    void panBy(int dx, int dy);
+    // Centres on the object of that identifier (any kind, case ignored), shows its data;
+    // false when there is none.
+    bool find(const std::string& ident);
     void stepSelection(int n);
     // Appends the first line of the data text to the notes file; false when it could not be
     // written.
@@ -57,6 +72,28 @@ class PlannerView {
     std::string databaseListing() const;
 
     GeoPoint pointerPosition(int x, int y) const;
+
+    // The planned path and its files in the cockpit's folder (config/NAME.pth below it).
+    void setCorvanFolder(const std::filesystem::path& folder);
+    std::filesystem::path configFolder() const { return corvanFolder_ / "config"; }
+    // Where the cockpit keeps its recorded flights.
+    std::filesystem::path flightFolder() const { return corvanFolder_ / "flight"; }
+    // The path file the cockpit loads at start, where the path is saved first.
+    std::filesystem::path defaultPathFile() const;
+    const PlannerPath& path() const { return path_; }
+    // Selects a waypoint (-1 for none) and shows its data.
+    void selectWaypoint(int index);
+    bool savePath(const std::filesystem::path& file);
+    void openPath(const std::filesystem::path& file);
+    // The file the path was last opened from or saved to; empty for a new path.
+    const std::filesystem::path& pathFile() const { return pathFile_; }
+    std::string pathTable() const;
+    // Whether the path was edited since it was last opened or saved.
+    bool pathChanged() const { return pathChanged_; }
+
+    // A recorded flight's track, drawn over the map, shown whole as an opened path is.
+    void showTrack(std::vector<GeoPoint> track);
+    const std::vector<GeoPoint>& track() const { return track_; }
 
     const PlannerMap& map() const { return map_; }
     const MapSources& sources() const { return sources_; }
@@ -84,10 +121,16 @@ class PlannerView {
     navaid* database(PointedType type) const { return sources_.database(type); }
     void orderNearestFirst(double radiusNm);
     void moveToNearest();
+    NavRecord* nearestTo(PointedType type, const GeoPoint& position) const;
+    void editPath(int x, int y);
+    // Centres the map on the points and zooms to show them all.
+    void showWhole(const std::vector<GeoPoint>& points);
+    void showSelectedWaypoint();
     void select(navaid& database, NavRecord& record);
 
     PlannerDatabases databases_;
     PlannerMap map_;
+    RecordSearch search_;
     int width_ = 0;
     int height_ = 0;
     GeoPoint centre_ = kHomePosition;
@@ -111,6 +154,15 @@ class PlannerView {
     // Stepping: the entry shown last and its identifier.
     NavRecord* stepped_ = nullptr;
     std::string steppedIdent_;
+
+    std::filesystem::path corvanFolder_;
+    CorvanSettings settings_;
+    PlannerPath path_;
+    std::filesystem::path pathFile_;
+    bool pathChanged_ = false;
+    std::vector<GeoPoint> track_;
+    // Points to show whole when the map first has a size.
+    std::vector<GeoPoint> shownWhole_;
 };
 
 }  // namespace corvan::planner

@@ -47,14 +47,26 @@ class PlannerDesktopTest(unittest.TestCase):
         with os.fdopen(read_end) as display:
             number = display.readline().strip()
         self.assertTrue(number.isdigit(), "Xvfb gave no display")
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
-        self.start(["openbox", "--sm-disable"])
-        wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 "the window manager")
+        # The planner says where its map is on the screen, for the clicks below.
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb",
+                        PLANNER_REPORT_MAP="1")
+        wm_log = os.path.join(self.folder, "openbox.log")
+        with open(wm_log, "wb") as log:
+            wm = self.start(["openbox", "--sm-disable"], stderr=log)
+        try:
+            wait_for(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                     "the window manager")
+        except AssertionError as failure:
+            # Say what became of it: on a busy machine this has been seen to time out.
+            with open(wm_log, errors="replace") as log:
+                raise AssertionError("%s (openbox %s):\n%s" % (
+                    failure, "running" if wm.poll() is None else "ended with %s" % wm.returncode,
+                    log.read())) from None
         database = test_planner.DEMO_DATABASE
         if not os.path.exists(os.path.join(database, "aptfile.lst")):
             database = test_planner.FIXTURE_DATABASE
         workdir = test_planner.lay_out(self.folder, database)
+        self.workdir = workdir
         self.log = os.path.join(self.folder, "planner.log")
         with open(self.log, "wb") as log:
             self.planner = self.start([os.environ["PLANNER_BIN"]], cwd=workdir, stderr=log)
@@ -119,6 +131,65 @@ class PlannerDesktopTest(unittest.TestCase):
         self.assertLessEqual(width, SCREEN[0])
         self.assertLessEqual(height, SCREEN[1])
 
+    def map_place(self, width):
+        """The map's last reported place on the screen once it is as wide as given."""
+        with open(self.log) as log:
+            places = re.findall(r"planner: map on screen (-?\d+) (-?\d+) (\d+) (\d+)", log.read())
+        if places and int(places[-1][2]) == width:
+            return tuple(int(v) for v in places[-1])
+        return None
+
+    def click_map_centre(self, place):
+        left, top, width, height = place
+        self.x("xdotool", "mousemove", str(left + width // 2), str(top + height // 2), "click", "1")
+
+    def active(self, title):
+        """The window of this title once it has the keyboard, else None."""
+        window = self.shown(title)
+        active = self.x("xdotool", "getactivewindow").strip()
+        return window if window is not None and active == str(window) else None
+
+    def choose_add(self, main):
+        """Edit: Find..., then the click actions GOTO, ADD, INSERT, DELETE. A busy machine may
+        take the keys before the menu is open: then it is tried again."""
+        for _ in range(5):
+            self.x("xdotool", "windowactivate", "--sync", str(main))
+            self.x("xdotool", "key", "alt+e")
+            time.sleep(0.5)
+            self.x("xdotool", "key", "Down", "Down", "Return")
+            try:
+                return wait_for(lambda: self.shown("Path"), "the path window", seconds=5)
+            except AssertionError:
+                self.x("xdotool", "key", "Escape", "Escape")
+        raise AssertionError("ADD was never chosen")
+
+    def test_two_waypoints_added_by_clicks_are_saved_as_a_path_file(self):
+        main = wait_for(lambda: self.shown("planner"), "the planner window")
+        wait_for(lambda: self.shown("Data"), "the data window")
+        wait_for(lambda: self.maximised(main), "the window maximised")
+        place = wait_for(lambda: self.map_place(self.geometry(main)[2]), "the map's place")
+        self.choose_add(main)
+        self.x("xdotool", "windowactivate", "--sync", str(main))
+        # The map opens on the home position, at Barnstable's airport.
+        self.click_map_centre(place)
+        self.x("xdotool", "key", "ctrl+f")
+        wait_for(lambda: self.active("Find"), "the find dialog")
+        self.x("xdotool", "type", "KFMH")
+        self.x("xdotool", "key", "Return")
+        wait_for(lambda: self.shown("Find") is None, "the find dialog to close")
+        self.x("xdotool", "windowactivate", "--sync", str(main))
+        self.click_map_centre(place)
+        self.x("xdotool", "key", "ctrl+s")
+        wait_for(lambda: self.active("Save Path As"), "the save dialog")
+        self.x("xdotool", "key", "ctrl+a")
+        self.x("xdotool", "type", "TRIP.pth")
+        self.x("xdotool", "key", "Return")
+        saved = os.path.join(self.workdir, "config", "TRIP.pth")
+        wait_for(lambda: os.path.exists(saved), saved)
+        with open(saved) as file:
+            lines = [line.split() for line in file.read().splitlines()]
+        self.assertEqual([line[:2] for line in lines], [["0", "KHYA"], ["0", "KFMH"]])
+        wait_for(lambda: self.shown("Path - TRIP.pth"), "the path window named after the file")
 
 if __name__ == "__main__":
     unittest.main()

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "navdb/ring.hpp"
 #include "planner/map/map_painter.hpp"
 #include "planner/map/planner_view.hpp"
 
@@ -18,7 +19,9 @@ class RecordingPainter : public MapPainter {
   public:
     void polyline(std::span<const MapPoint> points) override {
         lines.emplace_back(points.begin(), points.end());
+        linePens.push_back(currentPen);
     }
+    void pen(MapPen pen) override { currentPen = pen; }
     void text(MapPoint at, std::string_view text) override {
         texts.push_back({at, std::string(text)});
     }
@@ -33,6 +36,8 @@ class RecordingPainter : public MapPainter {
         MapIcon icon;
     };
     std::vector<std::vector<MapPoint>> lines;
+    std::vector<MapPen> linePens;  // the pen of each line
+    MapPen currentPen = MapPen::map;
     std::vector<Text> texts;
     std::vector<Icon> icons;
 };
@@ -61,6 +66,24 @@ class PlannerViewTest : public ::testing::Test {
 
     static std::filesystem::path fixtureFolder() {
         return std::filesystem::path(CORVAN_SOURCE_DIR) / "tests/planner/fixtures/faadata";
+    }
+
+    // A temporary folder of the test's own.
+    const std::filesystem::path& folder() const { return folder_; }
+    // Where a record of the fixture is drawn.
+    MapPoint drawnAt(PointedType type, const std::string& ident) const {
+        const NavRecord* found = nullptr;
+        const navaid* db = view->sources().database(type);
+        for (const NavRecord* ring : {db->head(), db->aside()}) {
+            ring::forEach(const_cast<NavRecord*>(ring), [&](RingLink* e) {
+                const auto* r = static_cast<const NavRecord*>(e);
+                if (found == nullptr && ident == r->ident) {
+                    found = r;
+                }
+            });
+        }
+        EXPECT_NE(found, nullptr) << ident;
+        return found != nullptr ? view->projection().windowPoint(found->pos) : MapPoint{};
     }
 
     std::filesystem::path notes;

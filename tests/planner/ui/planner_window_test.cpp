@@ -8,16 +8,24 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -145,7 +153,9 @@ TEST_F(PlannerWindowTest, SideWindowsShowWithTheirTexts) {
     EXPECT_FALSE(side("path")->isVisible());
     action(kAddWaypoint)->trigger();
     EXPECT_TRUE(side("path")->isVisible());
-    EXPECT_EQ(side("path")->text(), "\n  PATH NOT IMPLEMENTED YET");
+    EXPECT_TRUE(
+        side("path")->text().startsWith("HEAD   LEG  TYP  ID    ALT   TIME    ETA \n TOTAL"))
+        << side("path")->text().toStdString();
 
     action(kQuickHelp)->trigger();
     EXPECT_TRUE(side("help")->isVisible());
@@ -285,6 +295,160 @@ TEST_F(PlannerWindowTest, ThePositionPaneWritesTheDegreeSign) {
     const QRegularExpression position(
         QString::fromUtf8("^ ?\\d+\u00B0\\d\\d\\.\\d\\d' N +\\d+\u00B0\\d\\d\\.\\d\\d' W$"));
     EXPECT_TRUE(position.match(text).hasMatch()) << text.toStdString();
+}
+
+namespace {
+
+QMouseEvent mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                  Qt::MouseButtons held) {
+    return QMouseEvent(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
+                       Qt::NoModifier);
+}
+
+void send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held) {
+    QMouseEvent event = mouse(widget, type, at, button, held);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void wheel(QWidget& widget, QPoint at, int eighths) {
+    QWheelEvent event(QPointF(at), widget.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, eighths),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// A press, moves to each point and a release there.
+void drag(QWidget& widget, Qt::MouseButton button, QPoint from, std::vector<QPoint> through) {
+    send(widget, QEvent::MouseButtonPress, from, button, button);
+    for (const QPoint& at : through) {
+        send(widget, QEvent::MouseMove, at, Qt::NoButton, button);
+    }
+    send(widget, QEvent::MouseButtonRelease, through.back(), button, Qt::NoButton);
+}
+
+}  // namespace
+
+TEST_F(PlannerWindowTest, TheWheelZoomsRoundThePointer) {
+    QWidget& map = *window->centralWidget();
+    const QPoint at(map.width() / 4, map.height() / 3);
+    const PlannerView& view = window->view();
+    const GeoPoint under = view.pointerPosition(at.x(), at.y());
+    const double scale = view.scale();
+    wheel(map, at, 120);
+    EXPECT_DOUBLE_EQ(view.scale(), scale * std::sqrt(2.0)) << "a notch in";
+    MapPoint now = view.projection().windowPoint(under);
+    EXPECT_NEAR(now.x, at.x(), 1);
+    EXPECT_NEAR(now.y, at.y(), 1);
+    // A fine wheel's steps add up to notches.
+    for (int i = 0; i < 8; ++i) {
+        wheel(map, at, -30);
+    }
+    EXPECT_DOUBLE_EQ(view.scale(), scale / std::sqrt(2.0)) << "two notches out";
+    now = view.projection().windowPoint(under);
+    EXPECT_NEAR(now.x, at.x(), 1);
+    EXPECT_NEAR(now.y, at.y(), 1);
+}
+
+TEST_F(PlannerWindowTest, DraggingPansAndAShortLeftClickStillMoves) {
+    QWidget& map = *window->centralWidget();
+    PlannerView& view = window->view();
+    struct Case {
+        const char* name;
+        int action;
+        Qt::MouseButton button;
+        bool pans;
+    };
+    for (const Case& c : {Case{"middle button", kAddWaypoint, Qt::MiddleButton, true},
+                          Case{"left button moving", kPanToCursor, Qt::LeftButton, true},
+                          Case{"left button adding", kAddWaypoint, Qt::LeftButton, false}}) {
+        action(c.action)->trigger();
+        view.setCentre(kHomePosition);
+        view.recompute();
+        const QPoint from(200, 200);
+        const GeoPoint grabbed = view.pointerPosition(from.x(), from.y());
+        drag(map, c.button, from, {QPoint(202, 201), QPoint(260, 180), QPoint(300, 150)});
+        const MapPoint now = view.projection().windowPoint(grabbed);
+        if (c.pans) {
+            EXPECT_NEAR(now.x, 300, 1) << c.name << ": the grabbed point follows the pointer";
+            EXPECT_NEAR(now.y, 150, 1) << c.name;
+        } else {
+            EXPECT_EQ(view.centre(), kHomePosition) << c.name;
+        }
+    }
+    // A left press and release a few dots apart is a click: it moves to the nearest airport.
+    action(kPanToCursor)->trigger();
+    view.setCentre(kHomePosition);
+    view.recompute();
+    drag(map, Qt::LeftButton, QPoint(100, 100), {QPoint(102, 101)});
+    EXPECT_NE(view.centre(), kHomePosition);
+    EXPECT_FALSE(view.dataText().empty());
+}
+
+TEST_F(PlannerWindowTest, FileAndEditMenusAndTheQuickHelpTellOfThePath) {
+    std::vector<QString> file;
+    std::vector<QString> edit;
+    for (QAction* menu : window->menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (menu->text() == "&File" && !item->isSeparator()) {
+                file.push_back(item->text());
+            }
+            if (menu->text() == "&Edit" && !item->isSeparator()) {
+                edit.push_back(item->text());
+            }
+        }
+    }
+    EXPECT_EQ(file, (std::vector<QString>{"&Open Path...", "&Save Path", "Save Path &As...",
+                                          "Show &Flight...", "E&xit"}));
+    EXPECT_EQ(edit, (std::vector<QString>{"&Find...", "GOTO", "ADD", "INSERT", "DELETE"}));
+    action(kQuickHelp)->trigger();
+    EXPECT_FALSE(side("help")->text().contains("not implemented"));
+    EXPECT_TRUE(side("help")->text().contains("   Add waypoint\n"));
+}
+
+TEST_F(PlannerWindowTest, AddedWaypointsAreListedAndAClickOnARowSelectsIt) {
+    QWidget& map = *window->centralWidget();
+    PlannerView& view = window->view();
+    action(kAddWaypoint)->trigger();
+    for (const char* ident : {"KHYA", "KFMH"}) {
+        ASSERT_TRUE(view.find(ident));
+        const MapPoint at = view.projection().windowPoint(view.centre());
+        send(map, QEvent::MouseButtonPress, QPoint(at.x, at.y), Qt::LeftButton, Qt::LeftButton);
+        send(map, QEvent::MouseButtonRelease, QPoint(at.x, at.y), Qt::LeftButton, Qt::NoButton);
+    }
+    settle();
+    const QStringList rows = side("path")->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << side("path")->text().toStdString();
+    EXPECT_TRUE(rows[1].contains("APT KHYA")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith(">")) << rows[2].toStdString();
+    EXPECT_EQ(view.path().selected(), 1);
+
+    auto* edit = side("path")->findChild<QPlainTextEdit*>();
+    QWidget* rowsArea = edit->viewport();
+    const QRect first = edit->cursorRect(QTextCursor(edit->document()->findBlockByNumber(1)));
+    send(*rowsArea, QEvent::MouseButtonPress, first.center(), Qt::LeftButton, Qt::LeftButton);
+    send(*rowsArea, QEvent::MouseButtonRelease, first.center(), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(view.path().selected(), 0);
+    EXPECT_TRUE(side("path")->text().split('\n')[1].startsWith(">"));
+}
+
+TEST_F(PlannerWindowTest, ClosingWithAnEditedPathAsksFirst) {
+    PlannerView& view = window->view();
+    action(kAddWaypoint)->trigger();
+    ASSERT_TRUE(view.find("KHYA"));
+    const MapPoint at = view.projection().windowPoint(view.centre());
+    view.leftClick(at.x, at.y);
+    ASSERT_TRUE(view.pathChanged());
+    for (const auto& [button, closes] :
+         {std::pair{QMessageBox::Cancel, false}, std::pair{QMessageBox::Discard, true}}) {
+        const QMessageBox::StandardButton answer = button;
+        QTimer::singleShot(0, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no question asked";
+            box->button(answer)->click();
+        });
+        EXPECT_EQ(window->close(), closes);
+        EXPECT_EQ(window->isVisible(), !closes);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "config/flight_path.hpp"
+#include "navdb/flight_path.hpp"
 
 #include <algorithm>
 #include <cmath>
