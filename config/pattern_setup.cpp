@@ -134,8 +134,20 @@ void PatternSetup::borrowForIls() {
     index_ = ils;
 }
 
+// Before the GPS gives a present position the route would start at 0 N 0 E.
+bool PatternSetup::presentKnown() {
+    if (!route_.presentKnown()) {
+        showMessage("NO POSITION YET");
+        return false;
+    }
+    return true;
+}
+
 void PatternSetup::startIls(const GeoPoint& groundPoint, Angle course, double elevationFeet,
                             double glideDegrees, double speed) {
+    if (!presentKnown()) {
+        return;
+    }
     borrowForIls();
     const IlsThreshold t = ilsThreshold(groundPoint, course, elevationFeet, glideDegrees, speed);
     ils_->startIls(t.threshold, t.glideDegrees);
@@ -143,6 +155,9 @@ void PatternSetup::startIls(const GeoPoint& groundPoint, Angle course, double el
 }
 
 void PatternSetup::startDirect(const GeoPoint& point) {
+    if (!presentKnown()) {
+        return;
+    }
     borrowForIls();
     ils_->startDirect(point);
     director_.pathMode();

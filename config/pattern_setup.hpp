@@ -50,7 +50,8 @@ class PatternSetup : public PageHandler, public LegNamer {
     // pattern, the chosen pattern started, the flight director in PATH mode.
     void startNow();
     // For the RNAV page: an ILS approach from what it hands over for an ILS (see
-    // ilsThreshold), and a direct track to a point. Both fly in PATH mode.
+    // ilsThreshold), and a direct track to a point. Both fly in PATH mode, and both start
+    // from the present position: refused with a message until there is one.
     void startIls(const GeoPoint& groundPoint, Angle course, double elevationFeet,
                   double glideDegrees, double speed);
     void startDirect(const GeoPoint& point);
@@ -81,6 +82,7 @@ class PatternSetup : public PageHandler, public LegNamer {
     int firstChoice() const;
     void redraw();
     void borrowForIls();
+    bool presentKnown();
 
     FlightDirector& director_;
     GuidanceRoute& route_;

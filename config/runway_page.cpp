@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "config/adaptation.hpp"
 #include "config/flight_director.hpp"
@@ -93,33 +94,24 @@ void RunwayPage::addApproaches(const Airport& apt) {
             return;
         }
         const std::string served = approachRunway(*ils);
-        const Runway* runway = nullptr;
-        ring::forEach(apt.runways, [&](RingLink* e) {
-            if (!served.empty() && served == static_cast<Runway*>(e)->name) {
-                runway = static_cast<Runway*>(e);
-            }
-        });
-        // Without a glide slope the file gives no ground point of the glide path: the end
-        // of the runway served stands for it. Without either there is nothing to fly to.
-        if (ils->glide == 0 && runway == nullptr) {
-            continue;
+        const Runway* runway = servedRunway(*ils, apt);
+        const std::optional<ApproachGround> ground = approachGround(*ils, runway);
+        if (!ground) {
+            continue;  // a localizer without glide slope nor a known runway: nothing to fly to
         }
         Runway shown;
         if (runway != nullptr) {
             shown.length = runway->length;
             shown.width = runway->width;
             shown.cls = runway->cls;
-            shown.e1 = runway->e1;
         }
         std::snprintf(shown.name, sizeof shown.name, "%s",
                       served.empty() ? ils->ident : served.c_str());
         shown.code = approachCode;
-        if (ils->glide != 0) {
-            shown.e1 = ils->gsvalue;
-        }
+        shown.e1 = static_cast<int16_t>(ground->elevationFeet);
         Choice c = runwayChoice(shown, approachCode);
         c.approach = true;
-        c.ground = ils->glide != 0 ? glidePathGroundPoint(*ils) : runway->pos;
+        c.ground = ground->point;
         c.glide = ils->glide;
         c.threshold.course = approachCourse(*ils);
         choices_.push_back(c);

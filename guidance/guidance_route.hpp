@@ -48,9 +48,13 @@ class GuidanceRoute {
 
     // The present position record of the flight director: when it is the first waypoint
     // after the begin, the first leg becomes an intercept from it.
-    void setPresent(const RoutePoint& present) { present_ = present; }
-    // Where the patterns start from.
+    void setPresent(const RoutePoint& present) {
+        present_ = present;
+        presentKnown_ = true;
+    }
+    // Where the patterns start from; 0 N 0 E until the first present position arrives.
     const RoutePoint& present() const { return present_; }
+    bool presentKnown() const { return presentKnown_; }
 
     int phase() const { return phase_; }
     void setPhase(int phase);
@@ -102,6 +106,7 @@ class GuidanceRoute {
 
     RoutePoint start_;
     RoutePoint present_;
+    bool presentKnown_ = false;
     bool firstIsPresent_ = false;
     bool ended_ = false;
     int phase_ = 0;

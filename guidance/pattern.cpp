@@ -1,5 +1,6 @@
 #include "guidance/pattern.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,7 +12,8 @@
 namespace corvan {
 
 namespace {
-constexpr double slowestSpeed = 50;  // knots
+constexpr double slowestSpeed = 50;   // knots
+constexpr double fastestSpeed = 500;  // knots
 }  // namespace
 
 Pattern::Pattern() : speed_(theAdaptation().SpeedVy * 1.2), radius_(standardRateRadius(speed_)) {
@@ -21,14 +23,17 @@ Pattern::Pattern() : speed_(theAdaptation().SpeedVy * 1.2), radius_(standardRate
 
 void Pattern::setSpeed(double knots) {
     const double old = speed_;
-    speed_ = knots;
-    if (speed_ < slowestSpeed) {
-        speed_ = slowestSpeed;
-    }
+    speed_ = std::clamp(knots, slowestSpeed, fastestSpeed);
     radius_ = standardRateRadius(speed_);
     if (old > 0) {
         width_ *= speed_ / old;
     }
+    keepExtentsBounded();
+}
+
+void Pattern::keepExtentsBounded() {
+    width_ = std::clamp(width_, -longestExtent, longestExtent);
+    length_ = std::clamp(length_, -longestExtent, longestExtent);
 }
 
 double Pattern::inDiameters(double extent, int v) const {
@@ -39,6 +44,7 @@ double Pattern::inDiameters(double extent, int v) const {
 
 void Pattern::changeWidth(int v) {
     width_ = inDiameters(width_, v);
+    keepExtentsBounded();
 }
 
 void Pattern::changeLength(int v) {
@@ -46,6 +52,7 @@ void Pattern::changeLength(int v) {
     if (length_ < shortestLength()) {
         length_ = shortestLength();
     }
+    keepExtentsBounded();
 }
 
 std::string Pattern::widthText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ class Pattern {
     Pattern();
     virtual ~Pattern() = default;  // the destroy operation
 
-    void changeSpeed(int v) { setSpeed(speed_ + static_cast<double>(v) * (v < 0 ? -v : v)); }
-    // The planned speed (never below 50 knots); the turn radius follows and the width keeps
-    // its share of it.
+    void changeSpeed(int v) {
+        setSpeed(speed_ + static_cast<double>(v) * std::fabs(static_cast<double>(v)));
+    }
+    // The planned speed (50 to 500 knots); the turn radius follows and the width keeps its
+    // share of it.
     virtual void setSpeed(double knots);
     virtual void changeWidth(int v);
     virtual void changeLength(int v);
@@ -47,6 +50,10 @@ class Pattern {
 
   protected:
     double shortestLength() const { return 2 * radius_ + 0.3; }
+    // A search area beyond this lays hundreds of legs no flight gets through; the knobs
+    // stop there.
+    static constexpr double longestExtent = 100;  // NM
+    void keepExtentsBounded();
     // An extent moved by v whole turn diameters, jumping over zero: one step down from one
     // diameter to the right is one diameter to the left.
     double inDiameters(double extent, int v) const;

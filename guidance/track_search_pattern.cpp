@@ -25,6 +25,7 @@ void TrackSearchPattern::setSpeed(double knots) {
         if (old > 0) {
             length_ *= speed_ / old;
         }
+        keepExtentsBounded();
     }
 }
 
@@ -37,6 +38,7 @@ void TrackSearchPattern::changeWidth(int v) {
     if (width_ < shortestLength()) {
         width_ = shortestLength();
     }
+    keepExtentsBounded();
 }
 
 void TrackSearchPattern::changeLength(int v) {
@@ -45,6 +47,7 @@ void TrackSearchPattern::changeLength(int v) {
         return;
     }
     length_ = inDiameters(length_, v);
+    keepExtentsBounded();
 }
 
 std::string TrackSearchPattern::turnText() const {

@@ -24,6 +24,11 @@ bool namesAirport(const std::string& word, std::string_view ident) {
     return !word.empty() && (word == ident || (ident.size() == 4 && word == ident.substr(1)));
 }
 
+bool servesAirport(const Ils& ils, const Airport& airport) {
+    return namesAirport(ils.airport, airport.ident) &&
+           distance(ils.pos, airport.pos) <= nearAirportNm;
+}
+
 }  // namespace
 
 std::vector<const Ils*> approachesOf(const IlsDb& ils, const Airport& airport) {
@@ -31,8 +36,7 @@ std::vector<const Ils*> approachesOf(const IlsDb& ils, const Airport& airport) {
     ring::forEach(ils.head(), [&](RingLink* e) {
         const auto* r = static_cast<const Ils*>(static_cast<NavRecord*>(e));
         // The runway approach record ("*") and derived points (">") are no published approach.
-        if (r->ident[0] == '*' || r->isDerived() || !namesAirport(r->airport, airport.ident) ||
-            distance(r->pos, airport.pos) > nearAirportNm) {
+        if (r->ident[0] == '*' || r->isDerived() || !servesAirport(*r, airport)) {
             return;
         }
         found.push_back(r);
@@ -59,6 +63,40 @@ GeoPoint glidePathGroundPoint(const Ils& ils) {
     move(ground,
          {approachCourse(ils) + 0x80000000u, static_cast<float>(distance(ils.pos, ils.gspos))});
     return ground;
+}
+
+const Runway* servedRunway(const Ils& ils, const Airport& airport) {
+    const std::string served = approachRunway(ils);
+    const Runway* runway = nullptr;
+    if (served.empty() || !servesAirport(ils, airport)) {
+        return nullptr;
+    }
+    ring::forEach(airport.runways, [&](RingLink* e) {
+        if (runway == nullptr && served == static_cast<Runway*>(e)->name) {
+            runway = static_cast<Runway*>(e);
+        }
+    });
+    return runway;
+}
+
+const Runway* servedRunway(const Ils& ils, const navaid& airports) {
+    const Runway* runway = nullptr;
+    ring::forEach(airports.head(), [&](RingLink* e) {
+        if (runway == nullptr) {
+            runway = servedRunway(ils, *static_cast<const Airport*>(static_cast<NavRecord*>(e)));
+        }
+    });
+    return runway;
+}
+
+std::optional<ApproachGround> approachGround(const Ils& ils, const Runway* servedRunway) {
+    if (ils.glide != 0) {
+        return ApproachGround{glidePathGroundPoint(ils), ils.gsvalue};
+    }
+    if (servedRunway == nullptr) {
+        return std::nullopt;
+    }
+    return ApproachGround{servedRunway->pos, servedRunway->e1};
 }
 
 }  // namespace corvan

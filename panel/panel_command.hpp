@@ -9,6 +9,10 @@ struct PanelCommand {
     int value = 0;
 };
 
+// A knob turns a few steps between two reads of the switch box; a command value beyond this
+// (from the control socket) is taken as this many steps, so no page's arithmetic overflows.
+inline constexpr int mostCommandValue = 1000;
+
 namespace command {
 inline constexpr int nav = 0;
 inline constexpr int id = 2;

@@ -1,5 +1,6 @@
 #include "shell/screen_root.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "config/adaptation.hpp"
@@ -222,6 +223,7 @@ Item& ScreenRoot::viewFigure(ViewId view) {
 }
 
 void ScreenRoot::dispatch(int code, int value) {
+    value = std::clamp(value, -mostCommandValue, mostCommandValue);
     if (code == command::brightness) {
         if (value != 0) {
             theAdaptation().changeBrightness(value);

@@ -46,7 +46,8 @@ class ScreenRoot : public Item, private StaleTicks, private FlightDisplay {
     int createx() override;
     void Show(int on, int draw) override;
 
-    // Codes 0 to 29.
+    // Codes 0 to 29; every panel command enters here, its value bounded to
+    // +-mostCommandValue.
     void dispatch(int code, int value);
     void setPageShown(PageId page);
     ViewId setView(ViewId view);

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "config/adaptation.hpp"
 #include "display/path_source.hpp"
@@ -165,9 +166,13 @@ void NavPage::gotoCommand(PageId& page) {
             break;
         case kindIls: {
             const auto* ils = static_cast<Ils*>(held);
-            if (links.startIlsApproach) {
-                links.startIlsApproach(glidePathGroundPoint(*ils), approachCourse(*ils),
-                                       ils->gsvalue, ils->glide, theAdaptation().SpeedVy);
+            const std::optional<ApproachGround> ground =
+                approachGround(*ils, ils->glide != 0 ? nullptr : servedRunway(*ils, airports_));
+            if (!ground) {
+                showMessage("NO RUNWAY FOR ILS");
+            } else if (links.startIlsApproach) {
+                links.startIlsApproach(ground->point, approachCourse(*ils), ground->elevationFeet,
+                                       ils->glide, theAdaptation().SpeedVy);
             }
             break;
         }

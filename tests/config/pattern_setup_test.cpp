@@ -28,6 +28,12 @@ class PatternSetupTest : public ::testing::Test {
     FlightDirector director_{route_};
     PatternSetup setup_{director_, route_};
     PanelCommand last_;
+
+    void knowPresent() {
+        RoutePoint present;
+        present.position = pointFromDegrees(41.5, -70.3);
+        route_.setPresent(present);
+    }
 };
 
 TEST_F(PatternSetupTest, StartingBeforeAnyPatternWasChosenSaysSo) {
@@ -158,10 +164,28 @@ TEST_F(PatternSetupTest, FromTheFlightPathPageGotoReturnsThereToArm) {
     EXPECT_EQ(last_.value, 0);
 }
 
+// Before the GPS gives a present position a direct track or an ILS would be laid from 0 N 0 E:
+// both are refused until the position is known, then flown from it.
+TEST_F(PatternSetupTest, DirectAndIlsWaitForAPresentPosition) {
+    setup_.startDirect(pointFromDegrees(41.7, -70.2));
+    EXPECT_EQ(lastMessage(), "NO POSITION YET");
+    setup_.startIls(pointFromDegrees(41.67, -70.27), 0x40000000u, 50, 3, 79);
+    EXPECT_EQ(lastMessage(), "NO POSITION YET");
+    EXPECT_EQ(director_.mode(), FlightDirector::off);
+    EXPECT_EQ(route_.waypointCount(), 0);
+    knowPresent();
+    setup_.startDirect(pointFromDegrees(41.7, -70.2));
+    EXPECT_EQ(lastMessage(), "GO DIRECT");
+    EXPECT_EQ(director_.mode(), FlightDirector::routeMode);
+    ASSERT_GT(route_.waypointCount(), 0);
+    EXPECT_EQ(route_.waypoint(0).position, route_.present().position);
+}
+
 TEST_F(PatternSetupTest, IlsAndDirectBorrowTheSlotUntilTheNextStart) {
     send(command::goTo, 0);
     send(command::goTo, 0);
     ASSERT_EQ(setup_.currentIndex(), PatternSetup::holding);
+    knowPresent();
     setup_.startDirect(pointFromDegrees(41.7, -70.2));
     EXPECT_EQ(setup_.currentIndex(), PatternSetup::ils);
     EXPECT_EQ(setup_.legLabel(-11, true, true), "DIRECT");
@@ -179,6 +203,7 @@ TEST_F(PatternSetupTest, APatternChosenAfterGoDirectIsTheOneStarted) {
     send(command::goTo, 0);
     send(command::selectKnob, 3);  // the creeping line
     send(command::goTo, 0);
+    knowPresent();
     setup_.startDirect(pointFromDegrees(41.7, -70.2));
     // Back on the page it opens with the pattern the direct track borrowed the slot from.
     send(command::goTo, 0);

@@ -102,6 +102,9 @@ TEST_F(RunwayPageTest, ApproachLinesFollowTheRunwayEnds) {
 // threshold of 24 at the field, along the localizer course (229.7 degrees true).
 TEST_F(RunwayPageTest, SecondGotoOnAnApproachFliesTheIls) {
     PatternSetup setup(director, route);
+    RoutePoint present;
+    present.position = khya->pos;
+    route.setPresent(present);  // an ILS is flown from where the aircraft is
     GeoPoint ground;
     double courseDegrees = 0;
     page.startIls = [&](const GeoPoint& point, Angle course, int elevation, ShortAngle glide,

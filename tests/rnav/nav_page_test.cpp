@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "navdb/airport.hpp"
+#include "navdb/ring.hpp"
 #include "tests/rnav/rnav_fixture.hpp"
 
 namespace corvan {
@@ -259,6 +261,48 @@ TEST_F(NavPageTest, GotoByKindOfPoint) {
     send(*page, command::nav);
     EXPECT_EQ(send(*page, command::goTo), PageId::rnav);
     EXPECT_EQ(course, page->slot(0, kindIls).obs);
+}
+
+// A localizer without glide slope gives no glide-path ground point (the file leaves the last
+// glide slope's position standing): GOTO flies to the end of the runway it serves, at that
+// runway's elevation (Norwood's localizer to 35 in the demo database).
+TEST_F(NavPageTest, GotoOnALocalizerWithoutGlideSlopeFliesToItsRunway) {
+    NavPage demo(std::filesystem::path(CORVAN_SOURCE_DIR) / "resources/faadata");
+    demo.load(selfile());
+    const Runway* r35 = nullptr;
+    ring::forEach(demo.airports().head(), [&](RingLink* e) {
+        const auto* apt = static_cast<Airport*>(static_cast<NavRecord*>(e));
+        if (std::strcmp(apt->ident, "KOWD") == 0) {
+            ring::forEach(apt->runways, [&](RingLink* r) {
+                if (std::strcmp(static_cast<Runway*>(r)->name, "35") == 0) {
+                    r35 = static_cast<Runway*>(r);
+                }
+            });
+        }
+    });
+    ASSERT_NE(r35, nullptr);
+    demo.fix(r35->pos, 500, 16);
+    GeoPoint ground;
+    int elevation = -1;
+    demo.links.startIlsApproach = [&](const GeoPoint& p, Angle, int e, ShortAngle, double) {
+        ground = p;
+        elevation = e;
+    };
+    send(demo, command::id);
+    for (int i = 0; i < 5 && demo.shownkind(0) != kindIls; ++i) {
+        send(demo, command::knob2, 1);
+    }
+    NavLine& line = demo.slot(0, kindIls);
+    for (int i = 0;
+         i < 40 && line.held() != nullptr && std::strcmp(line.held()->ident, "IOWD") != 0; ++i) {
+        send(demo, command::knob4, 1);
+    }
+    ASSERT_NE(line.held(), nullptr);
+    ASSERT_STREQ(line.held()->ident, "IOWD");
+    send(demo, command::nav);
+    EXPECT_EQ(send(demo, command::goTo), PageId::rnav);
+    EXPECT_EQ(ground, r35->pos);
+    EXPECT_EQ(elevation, r35->e1);
 }
 
 TEST_F(NavPageTest, RunwayRouteOutlinesEachRunway) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "config/adaptation.hpp"
@@ -61,6 +62,27 @@ TEST_F(ScreenRootTest, AChainOfMovesEndsWhereAHandlerKeepsThePage) {
     EXPECT_EQ(gotoMenu.seen, std::vector<int>{3});
     EXPECT_EQ(root.shownPage(), PageId::gotoMenu);
     EXPECT_TRUE(root.pageFigure(PageId::gotoMenu)->shown());
+}
+
+// The control socket posts any int: a page takes at most mostCommandValue knob steps, so
+// no knob arithmetic overflows (negating INT_MIN, stepping past INT_MAX).
+TEST_F(ScreenRootTest, CommandValuesAreBoundedWhereTheyEnter) {
+    struct ValuePage : PageHandler {
+        void handle(PanelCommand& command, PageId&) override { seen = command.value; }
+        int seen = 0;
+    } page;
+    root.setHandler(PageId::rnav, &page);
+    struct Row {
+        int sent;
+        int taken;
+    };
+    for (const Row r :
+         {Row{INT_MIN, -mostCommandValue}, Row{INT_MAX, mostCommandValue},
+          Row{-123456789, -mostCommandValue}, Row{mostCommandValue + 1, mostCommandValue},
+          Row{-3, -3}, Row{mostCommandValue, mostCommandValue}}) {
+        root.dispatch(command::knob4, r.sent);
+        EXPECT_EQ(page.seen, r.taken) << r.sent;
+    }
 }
 
 TEST_F(ScreenRootTest, PageSixteenCallsNoHandler) {
