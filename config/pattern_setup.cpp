@@ -118,6 +118,9 @@ void PatternSetup::startCurrent() {
 }
 
 void PatternSetup::startNow() {
+    if (!presentKnown()) {
+        return;  // an entry chosen from 0 N 0 E would lead anywhere
+    }
     director_.setPresentLeg(LegId::auxiliary);
     startCurrent();
     if (current_ != nullptr) {

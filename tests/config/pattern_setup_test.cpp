@@ -181,6 +181,21 @@ TEST_F(PatternSetupTest, DirectAndIlsWaitForAPresentPosition) {
     EXPECT_EQ(route_.waypoint(0).position, route_.present().position);
 }
 
+// The holding's entry and every search's commence leg are chosen from the present position:
+// the page's GOTO starts nothing before there is one.
+TEST_F(PatternSetupTest, APatternStartedOnThePageWaitsForAPresentPosition) {
+    send(command::goTo, 0);
+    send(command::goTo, 0);
+    EXPECT_EQ(lastMessage(), "NO POSITION YET");
+    EXPECT_EQ(director_.mode(), FlightDirector::off);
+    EXPECT_EQ(route_.waypointCount(), 0);
+    knowPresent();
+    send(command::goTo, 0);
+    send(command::goTo, 0);
+    EXPECT_EQ(director_.mode(), FlightDirector::routeMode);
+    EXPECT_GT(route_.waypointCount(), 0);
+}
+
 TEST_F(PatternSetupTest, IlsAndDirectBorrowTheSlotUntilTheNextStart) {
     send(command::goTo, 0);
     send(command::goTo, 0);
