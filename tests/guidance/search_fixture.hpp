@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "config/adaptation.hpp"
 #include "guidance/guidance_route.hpp"
+#include "guidance/pattern.hpp"
 #include "guidance/pattern_context.hpp"
 
 namespace corvan::search {
@@ -32,6 +34,21 @@ class SearchFixture : public ::testing::Test {
         const double c = static_cast<double>(context_.direction) / kGuidanceUnitsPerRadian;
         x = east * std::cos(c) - north * std::sin(c);
         y = north * std::cos(c) + east * std::sin(c);
+    }
+
+    // One announcement: the label for a leg as the route reports it, and the phase after it.
+    struct LabelRow {
+        int id;
+        bool approaching;
+        bool inPhase;
+        const char* text;
+        int phase;
+    };
+    void expectLabels(Pattern& p, std::initializer_list<LabelRow> rows) {
+        for (const LabelRow& r : rows) {
+            EXPECT_EQ(p.legLabel(r.id, r.approaching, r.inPhase), r.text) << r.id;
+            EXPECT_EQ(route_.phase(), r.phase) << r.id;
+        }
     }
 
     PatternContext context_;

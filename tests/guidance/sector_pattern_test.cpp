@@ -133,23 +133,20 @@ TEST_F(SectorPatternTest, TrianglesRunThroughTheDatum) {
 TEST_F(SectorPatternTest, LabelsCountTheTrianglesAndEndTheSearch) {
     SectorPattern p(context_, route_);
     p.start();
-    struct Row {
-        int id;
-        bool approaching;
-        bool inPhase;
-        const char* text;
-        int phase;
-    };
-    for (const Row r : {Row{-18, true, true, "SE ENTRY", 0}, Row{-18, false, true, "SE ENTRY", 0},
-                        Row{-12, true, false, "SE L0 1", 1}, Row{-12, true, true, "SE L0 1", 1},
-                        Row{-12, true, false, "SE L0 1", 2}, Row{-12, false, true, "SE L0 1", 2},
-                        Row{-13, true, true, "SE TURN", 2}, Row{-14, false, true, "SE TURN", 2},
-                        Row{-11, true, false, "SE LI 1", 3}, Row{-11, true, true, "SE LI 1", 3},
-                        Row{-12, true, false, "SE L0 2", 4}, Row{-12, true, false, "SE L0 2", 5},
-                        Row{-11, true, false, "SE LI 2", 6}, Row{-12, true, false, "SE L0 3", 7}}) {
-        EXPECT_EQ(p.legLabel(r.id, r.approaching, r.inPhase), r.text) << r.id;
-        EXPECT_EQ(route_.phase(), r.phase) << r.id;
-    }
+    expectLabels(p, {{-18, true, true, "SE ENTRY", 0},
+                     {-18, false, true, "SE ENTRY", 0},
+                     {-12, true, false, "SE L0 1", 1},
+                     {-12, true, true, "SE L0 1", 1},
+                     {-12, true, false, "SE L0 1", 2},
+                     {-12, false, true, "SE L0 1", 2},
+                     {-13, true, true, "SE TURN", 2},
+                     {-14, false, true, "SE TURN", 2},
+                     {-11, true, false, "SE LI 1", 3},
+                     {-11, true, true, "SE LI 1", 3},
+                     {-12, true, false, "SE L0 2", 4},
+                     {-12, true, false, "SE L0 2", 5},
+                     {-11, true, false, "SE LI 2", 6},
+                     {-12, true, false, "SE L0 3", 7}});
     EXPECT_EQ(finished_, 0);
     // Passing the datum at the end of the last triangle ends the search.
     EXPECT_EQ(p.legLabel(-20, true, true), "");

@@ -134,21 +134,16 @@ TEST_F(SquarePatternTest, LegsGrowByOneTurnDiameter) {
 TEST_F(SquarePatternTest, LabelsCountThePairsAndEndTheSearch) {
     SquarePattern p(context_, route_);
     p.start();
-    struct Row {
-        int id;
-        bool approaching;
-        bool inPhase;
-        const char* text;
-        int phase;
-    };
-    for (const Row r : {Row{-18, true, true, "SQ ENTRY", 0}, Row{-18, false, true, "SQ ENTRY", 0},
-                        Row{-11, true, false, "SQ LG 1", 1}, Row{-11, true, true, "SQ LG 1", 1},
-                        Row{-11, false, true, "SQ TURN", 1}, Row{-12, true, true, "SQ SD 1", 1},
-                        Row{-12, false, true, "SQ TURN", 1}, Row{-11, false, false, "SQ TURN", 1},
-                        Row{-11, true, false, "SQ LG 2", 2}, Row{-20, true, true, "SQ DONE", 2}}) {
-        EXPECT_EQ(p.legLabel(r.id, r.approaching, r.inPhase), r.text) << r.id;
-        EXPECT_EQ(route_.phase(), r.phase) << r.id;
-    }
+    expectLabels(p, {{-18, true, true, "SQ ENTRY", 0},
+                     {-18, false, true, "SQ ENTRY", 0},
+                     {-11, true, false, "SQ LG 1", 1},
+                     {-11, true, true, "SQ LG 1", 1},
+                     {-11, false, true, "SQ TURN", 1},
+                     {-12, true, true, "SQ SD 1", 1},
+                     {-12, false, true, "SQ TURN", 1},
+                     {-11, false, false, "SQ TURN", 1},
+                     {-11, true, false, "SQ LG 2", 2},
+                     {-20, true, true, "SQ DONE", 2}});
     EXPECT_EQ(finished_, 0);
     EXPECT_EQ(p.legLabel(-20, false, true), "");
     EXPECT_EQ(finished_, 1);

@@ -6,25 +6,12 @@
 #include "config/adaptation.hpp"
 #include "guidance/leg_id.hpp"
 #include "guidance/track_search_pattern.hpp"
+#include "tests/guidance/search_fixture.hpp"
 
 namespace corvan {
 namespace {
 
-class TrackSearchPatternTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        theAdaptation() = Adaptation{};
-        context_.point = pointFromDegrees(41.6, -70.3);
-        context_.altitude = 1500;
-        context_.finish = [this] { ++finished_; };
-        RoutePoint present;
-        present.position = pointFromDegrees(41.5, -70.3);
-        route_.setPresent(present);
-    }
-    PatternContext context_;
-    GuidanceRoute route_;
-    int finished_ = 0;
-};
+using TrackSearchPatternTest = search::SearchFixture;
 
 TEST_F(TrackSearchPatternTest, CreepingLineKnobsAndTexts) {
     TrackSearchPattern p(TrackSearchPattern::creepingLine, context_, route_);
@@ -82,20 +69,14 @@ TEST_F(TrackSearchPatternTest, LegsLieOneTurnDiameterApart) {
 TEST_F(TrackSearchPatternTest, LabelsCountTheLegsAndEndTheSearch) {
     TrackSearchPattern p(TrackSearchPattern::parallelTrack, context_, route_);
     p.start();
-    struct Row {
-        int id;
-        bool approaching;
-        bool inPhase;
-        const char* text;
-        int phase;
-    };
-    for (const Row r : {Row{-18, true, true, "PR ENTRY", 0}, Row{-11, true, true, "PR LG 0", 0},
-                        Row{-19, true, false, "PR LG 1", 1}, Row{-19, false, false, "PR TURN", 1},
-                        Row{-19, false, true, "PR TURN", 1}, Row{-11, false, true, "PR TURN", 1},
-                        Row{-19, true, false, "PR LG 2", 2}, Row{-20, true, true, "PR LG 2", 2}}) {
-        EXPECT_EQ(p.legLabel(r.id, r.approaching, r.inPhase), r.text) << r.id;
-        EXPECT_EQ(route_.phase(), r.phase) << r.id;
-    }
+    expectLabels(p, {{-18, true, true, "PR ENTRY", 0},
+                     {-11, true, true, "PR LG 0", 0},
+                     {-19, true, false, "PR LG 1", 1},
+                     {-19, false, false, "PR TURN", 1},
+                     {-19, false, true, "PR TURN", 1},
+                     {-11, false, true, "PR TURN", 1},
+                     {-19, true, false, "PR LG 2", 2},
+                     {-20, true, true, "PR LG 2", 2}});
     EXPECT_EQ(finished_, 0);
     EXPECT_EQ(p.legLabel(-20, false, true), "");
     EXPECT_EQ(finished_, 1);
