@@ -24,12 +24,11 @@ AirwayDb::AirwayDb(const std::filesystem::path& folder) {
     }
     const long count = readRecordTrailer(in.trailer(), "FIX%10d RECORDS %s - %s", header_);
     std::string_view line;
-    std::vector<std::string_view> w;
+    std::string_view w[8];
     AirwayPoint* last = nullptr;
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        splitWords(line, w);
         double value = 0;
-        if (w.size() < 8 || !parseReal(w[1], value)) {
+        if (splitWords(line, w) < 8 || !parseReal(w[1], value)) {
             break;
         }
         auto* point = new AirwayPoint;

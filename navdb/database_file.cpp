@@ -1,8 +1,6 @@
 #include "navdb/database_file.hpp"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -101,59 +99,6 @@ bool DatabaseFile::readWord(std::string_view& word) {
     }
     word = std::string_view(data_).substr(start, next_ - start);
     return word[0] != '#';
-}
-
-namespace {
-
-// Where the first of the next eight characters at or below the blank is (every blank is):
-// 8 when there is none. Eight characters are tested at once, the lowest flagged one exact.
-size_t firstLowCharacter(const char* p) {
-    uint64_t eight = 0;
-    std::memcpy(&eight, p, sizeof eight);
-    constexpr uint64_t ones = 0x0101010101010101ULL;
-    const uint64_t low = (eight - ones * 0x21) & ~eight & (ones * 0x80);
-    return low == 0 ? 8 : static_cast<size_t>(std::countr_zero(low)) / 8;
-}
-
-// The end of the word starting at p.
-const char* wordEnd(const char* p, const char* end) {
-    for (;;) {
-        if constexpr (std::endian::native == std::endian::little) {
-            while (end - p >= 8) {
-                const size_t k = firstLowCharacter(p);
-                p += k;
-                if (k < 8) {
-                    break;
-                }
-            }
-        }
-        while (p != end && static_cast<unsigned char>(*p) > ' ') {
-            ++p;
-        }
-        if (p == end || isBlank(*p)) {
-            return p;
-        }
-        ++p;  // a control character that is no blank belongs to the word
-    }
-}
-
-}  // namespace
-
-void splitWords(std::string_view line, std::vector<std::string_view>& words) {
-    words.clear();
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (;;) {
-        while (p != end && isBlank(*p)) {
-            ++p;
-        }
-        if (p == end) {
-            return;
-        }
-        const char* const start = p;
-        p = wordEnd(p, end);
-        words.emplace_back(start, static_cast<size_t>(p - start));
-    }
 }
 
 bool parseInt(std::string_view word, long& value) {

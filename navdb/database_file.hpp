@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "navdb/line_words.hpp"
 #include "platform/text_format.hpp"
 
 namespace corvan {
@@ -34,9 +34,6 @@ class DatabaseFile {
     bool open_ = false;
     std::istringstream trailer_;
 };
-
-// The blank-separated words of a line, as views into it; words is emptied first.
-void splitWords(std::string_view line, std::vector<std::string_view>& words);
 
 // Reads an integer word; false when the word is not one (the value stays).
 bool parseInt(std::string_view word, long& value);
