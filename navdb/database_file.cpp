@@ -25,19 +25,33 @@ bool isBlank(char c) {
     return kBlanks[static_cast<unsigned char>(c)];
 }
 
-bool readWholeFile(const std::filesystem::path& path, std::string& data) {
+// Reads the file straight into one buffer. The size the file system reports is where the
+// reading starts, not where it stops: a file may grow or shrink while it is read.
+bool readWholeFile(const std::filesystem::path& path, std::unique_ptr<char[]>& buffer,
+                   size_t& size) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
     if (!file) {
         return false;
     }
-    data.clear();
-    char chunk[1 << 16];
-    size_t got = 0;
-    // Read to the end rather than trusting the size the file system reports: a file may
-    // grow or shrink while it is read.
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        data.append(chunk, got);
+    std::error_code error;
+    const auto reported = std::filesystem::file_size(path, error);
+    // One more than reported, so that the end of an unchanged file is met in the first read.
+    size_t capacity = (error ? size_t{1} << 16 : static_cast<size_t>(reported)) + 1;
+    buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    size = 0;
+    for (;;) {
+        if (size == capacity) {
+            capacity *= 2;
+            auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(bigger.get(), buffer.get(), size);
+            buffer = std::move(bigger);
+        }
+        const size_t got = std::fread(buffer.get() + size, 1, capacity - size, file.get());
+        if (got == 0) {
+            break;
+        }
+        size += got;
     }
     return std::ferror(file.get()) == 0;
 }
@@ -47,21 +61,19 @@ bool readWholeFile(const std::filesystem::path& path, std::string& data) {
 bool DatabaseFile::open(const std::filesystem::path& path) {
     open_ = false;
     next_ = 0;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error) {
-        data_.reserve(static_cast<size_t>(size) + 1);
-    }
-    if (!readWholeFile(path, data_)) {
+    data_ = {};
+    size_t size = 0;
+    if (!readWholeFile(path, buffer_, size)) {
         return false;
     }
+    data_ = std::string_view(buffer_.get(), size);
     open_ = true;
     const size_t tail = data_.size() > 72 ? data_.size() - 72 : 0;
     const size_t hash = data_.find('#', tail);
-    if (hash == std::string::npos) {
+    if (hash == std::string_view::npos) {
         return false;
     }
-    trailer_.str(data_.substr(hash + 1));
+    trailer_.str(std::string(data_.substr(hash + 1)));
     return true;
 }
 
@@ -97,7 +109,7 @@ bool DatabaseFile::readWord(std::string_view& word) {
     while (next_ < data_.size() && !isBlank(data_[next_])) {
         ++next_;
     }
-    word = std::string_view(data_).substr(start, next_ - start);
+    word = data_.substr(start, next_ - start);
     return word[0] != '#';
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ class DatabaseFile {
     bool readWord(std::string_view& word);
 
   private:
-    std::string data_;
+    std::unique_ptr<char[]> buffer_;
+    std::string_view data_;  // the whole file in buffer_
     size_t next_ = 0;
     bool open_ = false;
     std::istringstream trailer_;
