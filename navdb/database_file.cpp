@@ -3,10 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <memory>
-
-#include "navdb/number_text.hpp"
 
 namespace corvan {
 
@@ -94,8 +91,11 @@ bool DatabaseFile::readLine(std::string_view& line, size_t bound) {
     if (line.size() >= bound) {
         line = line.substr(0, bound - 1);
     }
-    const size_t first = line.find_first_not_of(" \t");
-    return first == std::string_view::npos || line[first] != '#';
+    size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) {
+        ++first;
+    }
+    return first == line.size() || line[first] != '#';
 }
 
 bool DatabaseFile::readWord(std::string_view& word) {
@@ -111,24 +111,6 @@ bool DatabaseFile::readWord(std::string_view& word) {
     }
     word = data_.substr(start, next_ - start);
     return word[0] != '#';
-}
-
-bool parseInt(std::string_view word, long& value) {
-    return leadingInteger(word, value);
-}
-
-bool parseReal(std::string_view word, double& value) {
-    return leadingReal(word, value);
-}
-
-short clampShort(long value) {
-    if (value > std::numeric_limits<short>::max()) {
-        return std::numeric_limits<short>::max();
-    }
-    if (value < std::numeric_limits<short>::min()) {
-        return std::numeric_limits<short>::min();
-    }
-    return static_cast<short>(value);
 }
 
 }  // namespace corvan

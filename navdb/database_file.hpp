@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "navdb/line_words.hpp"
+#include "navdb/number_text.hpp"
 #include "platform/text_format.hpp"
 
 namespace corvan {
@@ -38,9 +41,16 @@ class DatabaseFile {
 };
 
 // Reads an integer word; false when the word is not one (the value stays).
-bool parseInt(std::string_view word, long& value);
-bool parseReal(std::string_view word, double& value);
+inline bool parseInt(std::string_view word, long& value) {
+    return leadingInteger(word, value);
+}
+inline bool parseReal(std::string_view word, double& value) {
+    return leadingReal(word, value);
+}
 // 16-bit field from an integer word, clamped to the field.
-short clampShort(long value);
+inline short clampShort(long value) {
+    return static_cast<short>(std::clamp<long>(value, std::numeric_limits<short>::min(),
+                                               std::numeric_limits<short>::max()));
+}
 
 }  // namespace corvan

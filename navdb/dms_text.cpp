@@ -10,11 +10,6 @@ namespace corvan {
 
 namespace {
 
-// Up to 15 digits and the powers of ten up to 1e15 are exact doubles: one division rounds
-// the seconds as correctly as any conversion of the decimal text.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 unsigned digitValue(char c) {
     return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';  // above 9: no digit
 }
@@ -39,93 +34,100 @@ double sumOfParts(double degrees, double minutes, double seconds) {
     return degrees * 3600 + minutes * 60 + seconds;
 }
 
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-// The eight characters "SS.FFFFF" at p as the whole number SSFFFFF, in a few steps of
-// eight bytes; false when one of them is no digit. The point is known to be there.
-bool secondsAtOnce(const char* p, uint64_t& value) {
-    uint64_t eight = 0;
-    std::memcpy(&eight, p, sizeof eight);
-    // The first character is the lowest byte; the point gives way to a leading zero:
-    // "0SSFFFFF".
-    const uint64_t digits = ((eight & 0xFFFF) << 8) | (eight & 0xFFFFFFFFFF000000) | '0';
-    constexpr uint64_t ones = 0x0101010101010101;
-    if ((digits & ones * 0xF0) != ones * 0x30 ||
-        (((digits & ones * 0x0F) + ones * 6) & ones * 0xF0) != 0) {
-        return false;
+// Eight characters as one number, the first in the lowest byte on any machine.
+uint64_t loadEight(const char* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, p, sizeof eight);
+        return eight;
+    } else {
+        uint64_t eight = 0;
+        for (int i = 7; i >= 0; --i) {
+            eight = eight << 8 | static_cast<unsigned char>(p[i]);
+        }
+        return eight;
     }
-    // Pairs, then fours, then all eight digits combined by multiplications.
-    uint64_t v = digits - ones * '0';
-    v = v * 10 + (v >> 8);
+}
+
+// A pattern of eight characters: '0' for any digit, any other character for itself.
+struct Pattern {
+    uint64_t characters = 0;
+    uint64_t limits = 0;  // per byte: added to a digit's value, a carry into the top bit above 9
+};
+
+constexpr Pattern patternOf(const char (&text)[9]) {
+    Pattern p;
+    for (int i = 7; i >= 0; --i) {
+        p.characters = p.characters << 8 | static_cast<unsigned char>(text[i]);
+        p.limits = p.limits << 8 | (text[i] == '0' ? 0x80 - 10 : 0x7F);
+    }
+    return p;
+}
+
+// The eight characters less the pattern, byte by byte: each digit's value, and 0 for each
+// character the pattern names; false when they do not match it.
+bool matchPattern(uint64_t eight, const Pattern& pattern, uint64_t& values) {
+    constexpr uint64_t ones = 0x0101010101010101;
+    values = eight ^ pattern.characters;
+    // No carry crosses from one byte to the next; the top bit of a byte is set where the
+    // byte is no digit or no match, or was above 0x7F.
+    return ((((values & ones * 0x7F) + pattern.limits) | values) & ones * 0x80) == 0;
+}
+
+uint64_t byteOf(uint64_t eight, int index) {
+    return (eight >> (8 * index)) & 0xFF;
+}
+
+// The eight digit values of "0SSFFFFF", the first in the lowest byte, as one number.
+int64_t eightDigitsValue(uint64_t values) {
+    const uint64_t pairs = values * 10 + (values >> 8);
     constexpr uint64_t mask = 0x000000FF000000FF;
     constexpr uint64_t highPairs = 100 + (1000000ULL << 32);
     constexpr uint64_t lowPairs = 1 + (10000ULL << 32);
-    value = ((v & mask) * highPairs + ((v >> 16) & mask) * lowPairs) >> 32;
-    return true;
+    return static_cast<int64_t>(((pairs & mask) * highPairs + ((pairs >> 16) & mask) * lowPairs) >>
+                                32);
 }
+
+constexpr Pattern kMinutesPattern = patternOf("-00-00.0");
+constexpr Pattern kSecondsPattern = patternOf("00.00000");
 
 }  // namespace
 
 bool readDmsLayout(std::string_view text, double& arcSeconds) {
-    const char* const s = text.data();
+    // "D-MM-SS.FFFFFL" to "DDD-MM-SS.FFFFFL": after the degrees, 13 characters.
     const size_t n = text.size();
-    if (n < 10) {  // "D-MM-SS.FL"
+    const size_t degreeDigits = n - 13;
+    if (n < 14 || n > 16) {
         return false;
     }
-    size_t dash = 1;
-    while (dash < 4 && s[dash] != '-') {
-        ++dash;
-    }
-    // Past the degrees: "-MM-SS." then the fraction and the letter.
-    if (dash == 4 || n < dash + 9) {
-        return false;
-    }
-    const size_t fraction = n - dash - 8;
+    const char* const s = text.data();
     const char letter = s[n - 1];
-    const char* const m = s + dash;
-    if (fraction > 13 || m[3] != '-' || m[6] != '.' ||
-        (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W')) {
+    if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W') {
         return false;
     }
     uint32_t degrees = 0;
-    for (size_t i = 0; i < dash; ++i) {
+    for (size_t i = 0; i < degreeDigits; ++i) {
         const unsigned digit = digitValue(s[i]);
         if (digit > 9) {
             return false;
         }
         degrees = degrees * 10 + digit;
     }
-    const unsigned minuteDigits[2] = {digitValue(m[1]), digitValue(m[2])};
-    if (minuteDigits[0] > 9 || minuteDigits[1] > 9) {
+    // "-MM-SS.F", then "SS.FFFFF" with the point left out: the seconds and their fraction
+    // as one whole number.
+    uint64_t minutes = 0;
+    uint64_t seconds = 0;
+    if (!matchPattern(loadEight(s + degreeDigits), kMinutesPattern, minutes) ||
+        !matchPattern(loadEight(s + degreeDigits + 4), kSecondsPattern, seconds)) {
         return false;
     }
-    // The seconds and their fraction as one whole number of digits: "SS.FFFFF" at once
-    // when there are five fraction digits or more (the usual five), the rest one by one.
-    uint64_t mantissa = 0;
-    const char* p = m + 4;
-    if (kLittleEndian && fraction >= 5) {
-        if (!secondsAtOnce(p, mantissa)) {
-            return false;
-        }
-        p += 8;
-    } else {
-        const unsigned secondDigits[2] = {digitValue(p[0]), digitValue(p[1])};
-        if (secondDigits[0] > 9 || secondDigits[1] > 9) {
-            return false;
-        }
-        mantissa = secondDigits[0] * 10 + secondDigits[1];
-        p += 3;  // past the point
-    }
-    for (const char* const letterAt = s + n - 1; p != letterAt; ++p) {
-        const unsigned digit = digitValue(*p);
-        if (digit > 9) {
-            return false;
-        }
-        mantissa = mantissa * 10 + digit;
-    }
-    arcSeconds = sumOfParts(static_cast<double>(degrees),
-                            static_cast<double>(minuteDigits[0] * 10 + minuteDigits[1]),
-                            static_cast<double>(mantissa) / kPowersOfTen[fraction]);
+    const int64_t mantissa =
+        eightDigitsValue(((seconds & 0xFFFF) << 8) | (seconds & 0xFFFFFFFFFF000000));
+    // Up to 15 digits and the powers of ten up to 1e15 are exact doubles: one division
+    // rounds the seconds as correctly as any conversion of the decimal text.
+    const auto minuteValue = static_cast<int>(byteOf(minutes, 1) * 10 + byteOf(minutes, 2));
+    arcSeconds = sumOfParts(static_cast<double>(degrees), static_cast<double>(minuteValue),
+                            static_cast<double>(mantissa) / 1e5);
     return true;
 }
 

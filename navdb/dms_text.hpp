@@ -11,8 +11,8 @@ namespace corvan {
 bool readDms(std::string_view text, double& arcSeconds);
 
 // The two ways readDms takes, apart for the tests that prove them equal. The layout the
-// files write, digits at fixed places: 1 to 3 degree digits, "-", 2 minute digits, "-",
-// 2 second digits, ".", 1 to 13 fraction digits and a hemisphere letter "N", "S", "E" or
+// files write, characters at fixed places: 1 to 3 degree digits, "-", 2 minute digits,
+// "-", 2 second digits, ".", 5 fraction digits and a hemisphere letter "N", "S", "E" or
 // "W" ending the text; false for anything else, which the general reading then takes.
 bool readDmsLayout(std::string_view text, double& arcSeconds);
 bool readDmsGeneral(std::string_view text, double& arcSeconds);

@@ -18,17 +18,17 @@ bool isBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// One bit per character from p on, the first lowest, set for a blank; count characters
-// are read (at most kChunk), the places after them count as blanks.
+// One bit per character of the count from p on, the first lowest, set for a blank.
 uint64_t blankBitsOneByOne(const char* p, size_t count) {
-    uint64_t bits = ~uint64_t{0} << count;
+    uint64_t bits = 0;
     for (size_t i = 0; i < count; ++i) {
         bits |= static_cast<uint64_t>(isBlank(p[i])) << i;
     }
-    return bits & 0xFFFF;
+    return bits;
 }
 
 #if defined(__SSE2__)
+// The same for the 16 characters from p on, compared at once.
 uint64_t blankBitsAtOnce(const char* p) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i space = _mm_cmpeq_epi8(c, _mm_set1_epi8(' '));
@@ -39,30 +39,32 @@ uint64_t blankBitsAtOnce(const char* p) {
 }
 #endif
 
-// The blank bits of the chunk at `at` of a line; past its end, blanks.
-uint64_t chunkBlankBits(std::string_view line, size_t at) {
-    if (at >= line.size()) {
-        return 0xFFFF;
-    }
-    const size_t left = line.size() - at;
-#if defined(__SSE2__)
-    if (left >= kChunk) {
-        return blankBitsAtOnce(line.data() + at);
-    }
-    if (line.size() >= kChunk) {
-        // The last characters of the line, read as the chunk that ends with them.
-        const uint64_t last = blankBitsAtOnce(line.data() + line.size() - kChunk);
-        return ((last >> (kChunk - left)) | (~uint64_t{0} << left)) & 0xFFFF;
-    }
-#endif
-    return blankBitsOneByOne(line.data() + at, left < kChunk ? left : kChunk);
-}
-
 // The blank bits of the block at `at` of a line; past its end, blanks.
 uint64_t blockBlankBits(std::string_view line, size_t at) {
-    uint64_t bits = 0;
-    for (size_t k = 0; k < kBlock; k += kChunk) {
-        bits |= chunkBlankBits(line, at + k) << k;
+    const size_t left = line.size() - at;
+    const char* const block = line.data() + at;
+#if defined(__SSE2__)
+    if (left >= kBlock) {
+        return blankBitsAtOnce(block) | blankBitsAtOnce(block + 16) << 16 |
+               blankBitsAtOnce(block + 32) << 32 | blankBitsAtOnce(block + 48) << 48;
+    }
+    uint64_t bits = ~uint64_t{0} << left;
+    size_t k = 0;
+    for (; k + kChunk <= left; k += kChunk) {
+        bits |= blankBitsAtOnce(block + k) << k;
+    }
+    if (k < left && line.size() >= kChunk) {
+        // The last characters of the line, read as the chunk that ends with them.
+        const uint64_t last = blankBitsAtOnce(line.data() + line.size() - kChunk);
+        return bits | (last >> (kChunk - (left - k))) << k;
+    }
+#else
+    uint64_t bits = left >= kBlock ? 0 : ~uint64_t{0} << left;
+    size_t k = 0;
+#endif
+    for (; k < left && k < kBlock; k += kChunk) {
+        const size_t count = left - k < kChunk ? left - k : kChunk;
+        bits |= blankBitsOneByOne(block + k, count) << k;
     }
     return bits;
 }

@@ -40,11 +40,10 @@ Reading asRead(const std::string& text) {
 }
 
 TEST(DmsTextTest, TheFilesLayoutReadsAsTheGeneralReading) {
-    const char* const usual[] = {
-        "41-40-09.71000N",  "0-00-00.00000N",      "114-12-14.58180E", "22-18-52.58340N",
-        "180-00-00.00000W", "90-00-00.00000S",     "1-02-03.4N",       "01-02-03.4567W",
-        "9-59-59.99999E",   "099-59-59.999999S",   "001-00-00.0N",     "12-34-56.7890123456789E",
-        "0-00-00.00001N",   "123-45-00.000000001W"};
+    const char* const usual[] = {"41-40-09.71000N",  "0-00-00.00000N",   "114-12-14.58180E",
+                                 "22-18-52.58340N",  "180-00-00.00000W", "90-00-00.00000S",
+                                 "9-59-59.99999E",   "099-59-59.99999S", "001-00-00.00001N",
+                                 "123-45-00.00010W", "00-00-00.00000E"};
     for (const char* text : usual) {
         const Reading layout = byLayout(text);
         EXPECT_TRUE(layout.read) << text;
@@ -67,7 +66,11 @@ TEST(DmsTextTest, OtherFormsAreLeftToTheGeneralReading) {
         "41-40-09.71000n",           //
         " 41-40-09.71000N",          // a leading blank
         "41-40-09.71000N ",          // a blank after the letter
-        "41-40-09.12345678901234N",  // fourteen fraction digits
+        "41-40-09.12345678901234N",  // fraction digits other than five
+        "1-02-03.4N",
+        "01-02-03.4567W",
+        "099-59-59.999999S",
+        "12-34-56.7890123456789E",
         "41-40-09.7a000N",
         "4a-40-09.71000N",
         "41-4a-09.71000N",
@@ -114,9 +117,10 @@ TEST(DmsTextTest, ChangedTextsReadAsTheGeneralReading) {
     };
     int readByLayout = 0;
     for (int i = 0; i < 20000; ++i) {
+        // Every fourth text has a fraction of other than five digits.
+        const int fraction = i % 4 == 3 ? static_cast<int>(random() % 14) : 5;
         std::string text = digits(1 + static_cast<int>(random() % 3)) + "-" + digits(2) + "-" +
-                           digits(2) + "." + digits(1 + static_cast<int>(random() % 13)) +
-                           "NSEW"[random() % 4];
+                           digits(2) + "." + digits(fraction) + "NSEW"[random() % 4];
         if (i % 2 == 1) {
             const size_t at = random() % (text.size() + 1);
             const char c = alphabet[random() % alphabet.size()];
@@ -141,12 +145,12 @@ TEST(DmsTextTest, ChangedTextsReadAsTheGeneralReading) {
         if (layout.read) {
             ASSERT_EQ(layout, inGeneral(text)) << text;
         }
-        if (i % 2 == 0) {
+        if (i % 4 == 0 || i % 4 == 2) {
             ASSERT_TRUE(layout.read) << text;
         }
         ASSERT_EQ(asRead(text), inGeneral(text)) << text;
     }
-    EXPECT_GT(readByLayout, 10000);  // the changed texts that still fit the layout too
+    EXPECT_GT(readByLayout, 10000);  // changed texts that still fit the layout too
 }
 
 }  // namespace
