@@ -145,7 +145,11 @@ bool AirportDb::readRunwayLine(std::string_view line, Airport* airport) {
     runway->airport = airport;
     runway->flag = 1;
     ring::linkBefore(runway, airport->runways);
-    airport->runways = runwayOrder_.sortRing(airport->runways);
+    // The ring is kept in name order: it needs a sort only when the runway added at its
+    // end does not follow the one before it.
+    if (!runwayOrder_.sortcompare(runway->prev, runway)) {
+        airport->runways = runwayOrder_.sortRing(airport->runways);
+    }
     return true;
 }
 
