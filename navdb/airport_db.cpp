@@ -144,11 +144,18 @@ bool AirportDb::readRunwayLine(std::string_view line, Airport* airport) {
     }
     runway->airport = airport;
     runway->flag = 1;
-    ring::linkBefore(runway, airport->runways);
-    // The ring is kept in name order: it needs a sort only when the runway added at its
-    // end does not follow the one before it.
-    if (!runwayOrder_.sortcompare(runway->prev, runway)) {
-        airport->runways = runwayOrder_.sortRing(airport->runways);
+    // The ring is kept in name order, each runway after those of its name read before it,
+    // where a stable sort of the ring would place it.
+    RingLink*& head = airport->runways;
+    if (head == nullptr || !runwayOrder_.sortcompare(head, runway)) {
+        ring::linkBefore(runway, head);
+        head = runway;
+    } else {
+        RingLink* following = head->next;
+        while (following != head && runwayOrder_.sortcompare(following, runway)) {
+            following = following->next;
+        }
+        ring::linkBefore(runway, following);
     }
     return true;
 }

@@ -23,29 +23,18 @@ RingLink* Sortable::sortRing(RingLink* head) {
     if (head == nullptr) {
         return nullptr;
     }
-    // A ring already in order, as one kept sorted and grown at its end, stays as it is.
-    RingLink* end = head;
-    while (end->next != head && sortcompare(end, end->next)) {
-        end = end->next;
-    }
-    if (end->next == head) {
-        return head;
-    }
     // Work on a null-terminated chain, cut into its ascending runs.
     head->prev->next = nullptr;
     std::vector<RingLink*> runs;
-    for (RingLink* start = head;;) {
+    for (RingLink* start = head; start != nullptr;) {
+        RingLink* end = start;
+        while (end->next != nullptr && sortcompare(end, end->next)) {
+            end = end->next;
+        }
         RingLink* following = end->next;
         end->next = nullptr;
         runs.push_back(start);
         start = following;
-        if (start == nullptr) {
-            break;
-        }
-        end = start;
-        while (end->next != nullptr && sortcompare(end, end->next)) {
-            end = end->next;
-        }
     }
     while (runs.size() > 1) {
         std::vector<RingLink*> merged;
