@@ -157,8 +157,4 @@ bool readDmsGeneral(std::string_view text, double& arcSeconds) {
     return true;
 }
 
-bool readDms(std::string_view text, double& arcSeconds) {
-    return readDmsLayout(text, arcSeconds) || readDmsGeneral(text, arcSeconds);
-}
-
 }  // namespace corvan
