@@ -1,7 +1,6 @@
 #include "navdb/airway_db.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 
 #include "navdb/database_file.hpp"
@@ -39,7 +38,7 @@ AirwayDb::AirwayDb(const std::filesystem::path& folder) {
         point->code3 = w[4][0];
         point->pos = parsepos(w[5], w[6]);
         point->text = w[7];
-        if (last != nullptr && std::strcmp(last->ident, point->ident) == 0) {
+        if (last != nullptr && compareFields(last->ident, point->ident) == 0) {
             point->previous = last;
             point->seglength = distance(last->pos, point->pos);
             point->seglength2 = static_cast<float>(point->seglength * point->seglength);

@@ -11,10 +11,6 @@ namespace corvan {
 
 namespace {
 
-unsigned digitValue(char c) {
-    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';  // above 9: no digit
-}
-
 // from_chars reads plain decimal numbers without a copy; the forms it does not take (a
 // leading "+" or blank, a hexadecimal number, an underflow) go to the C library, so that
 // every word reads as it always has.
@@ -79,49 +75,6 @@ bool plainDecimal(std::string_view text, double& value) {
     return true;
 }
 
-// Plain digits, the form of nearly every integer word, read directly: up to 18 of them
-// always fit. Base 10 knows no "0x", so the first character that is not a digit ends the
-// number here as in strtol. False for anything else, which the general road takes.
-bool plainInteger(std::string_view text, long& value) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    const char* const first = p;
-    const char* const limit = end - first > 18 ? first + 18 : end;
-    long whole = 0;
-    for (unsigned digit = 0; p != limit && (digit = digitValue(*p)) <= 9; ++p) {
-        whole = whole * 10 + digit;
-    }
-    if (p == first || (p != end && digitValue(*p) <= 9)) {
-        return false;
-    }
-    value = negative ? -whole : whole;
-    return true;
-}
-
-// Every other integer word, as strtol reads it; kept out of the common road.
-[[gnu::noinline]] bool integerByLibrary(std::string_view text, long& value) {
-    long v = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error == std::errc::result_out_of_range) {
-        return false;
-    }
-    if (needsLibrary(text, stop, error)) {
-        const std::string copy(text);
-        char* end = nullptr;
-        errno = 0;
-        v = std::strtol(copy.c_str(), &end, 10);
-        if (end == copy.c_str() || errno != 0) {
-            return false;
-        }
-    } else if (error != std::errc()) {
-        return false;
-    }
-    value = v;
-    return true;
-}
-
 }  // namespace
 
 bool leadingReal(std::string_view text, double& value) {
@@ -150,8 +103,26 @@ bool leadingReal(std::string_view text, double& value) {
     return true;
 }
 
-bool leadingInteger(std::string_view text, long& value) {
-    return !text.empty() && (plainInteger(text, value) || integerByLibrary(text, value));
+// Any integer word, as strtol reads it: the road of every word but plain digits.
+bool integerByLibrary(std::string_view text, long& value) {
+    long v = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error == std::errc::result_out_of_range) {
+        return false;
+    }
+    if (needsLibrary(text, stop, error)) {
+        const std::string copy(text);
+        char* end = nullptr;
+        errno = 0;
+        v = std::strtol(copy.c_str(), &end, 10);
+        if (end == copy.c_str() || errno != 0) {
+            return false;
+        }
+    } else if (error != std::errc()) {
+        return false;
+    }
+    value = v;
+    return true;
 }
 
 }  // namespace corvan
