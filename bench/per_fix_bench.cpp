@@ -64,7 +64,7 @@ class Cockpit {
         situ_.altitude(GpsAltitudeFix{t, 1, 7, 1500 + 3.0 * (second_ % 200)});
         ++second_;
     }
-    const Bitmap& screen() { return host_.screen(); }
+    const Bitmap& screen() { return host_.screenPixels(); }  // looked at, not drawn on
     int airports() const { return page_->airports().size(); }
 
   private:
