@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "guidance/leg_id.hpp"
-#include "platform/text_format.hpp"
+#include "platform/fixed_text.hpp"
 
 namespace corvan {
 
@@ -376,7 +376,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
         out.climbPerNm = bestLength > tiny && bestAlong > 0 && bestAlong < bestLength
                              ? (on.nextAltitude - on.altitude) / bestLength * progress
                              : 0;
-        distanceText_ = formatText("%0.1f NM", bestToGo);
+        distanceText_ = fixedText(bestToGo, 0, 1) + " NM";
     } else {
         out.legId = on.id;
         out.legPhase = on.phase;
