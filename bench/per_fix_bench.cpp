@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,16 +56,22 @@ class Cockpit {
     Cockpit(const Cockpit&) = delete;
     Cockpit& operator=(const Cockpit&) = delete;
 
-    // One second along a slow climbing turn south of Hyannis, at about 120 kt.
+    // One second along a climbing circle of 3 NM radius south of Hyannis at about 120 kt.
+    // The aircraft never jumps: a jump of more than a mile between fixes (a replay started
+    // elsewhere) sorts the near lists afresh, which is no part of a fix in flight.
     void fix() {
+        constexpr double pi = 3.14159265358979323846;
+        constexpr double radiusDegrees = 3.0 / 60;
         const double t = 36000 + second_;
-        const double lat = 41.62 + 0.0005 * (second_ % 400);
-        const double lonWest = 70.30 - 0.0003 * (second_ % 400);
-        situ_.position(GpsFix{t, lat, lonWest, 120, 40.0 + (second_ % 90), 0, 16});
+        const double turn = 2 * pi * second_ / 565;  // 18.85 NM at 120 kt
+        const double lat = 41.55 + radiusDegrees * std::cos(turn);
+        const double lonWest = 70.30 - radiusDegrees * std::sin(turn) / std::cos(lat * pi / 180);
+        const double track = std::fmod(turn * 180 / pi + 90, 360);
+        situ_.position(GpsFix{t, lat, lonWest, 120, track, 0, 16});
         situ_.altitude(GpsAltitudeFix{t, 1, 7, 1500 + 3.0 * (second_ % 200)});
         ++second_;
     }
-    const Bitmap& screen() { return host_.screen(); }
+    const Bitmap& screen() { return host_.screenPixels(); }  // looked at, not drawn on
     int airports() const { return page_->airports().size(); }
 
   private:

@@ -11,7 +11,7 @@ void BM_SituFix(benchmark::State& state) {
     int second = 5;
     for (auto _ : state) {
         b.fix(second++);
-        benchmark::DoNotOptimize(b.host.screen().data());
+        benchmark::DoNotOptimize(b.host.screenPixels().data());
     }
 }
 BENCHMARK(BM_SituFix)->Unit(benchmark::kMicrosecond);

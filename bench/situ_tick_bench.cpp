@@ -10,7 +10,7 @@ void BM_SituTick(benchmark::State& state) {
     bench::SituBench b;
     for (auto _ : state) {
         b.situ.tick();
-        benchmark::DoNotOptimize(b.host.screen().data());
+        benchmark::DoNotOptimize(b.host.screenPixels().data());
     }
 }
 BENCHMARK(BM_SituTick)->Unit(benchmark::kMicrosecond);

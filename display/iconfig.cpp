@@ -81,8 +81,18 @@ void Iconfig::set(int firstIcon, int secondIcon, int state) {
         buildCells(key);
     }
     if (shown_ != 0 && state != keyed) {
-        copyToScreen(*surface_, chosenCell() * cell, 0, width_, height_, screenX_, screenY_);
+        copyCell(false);
     }
+}
+
+void Iconfig::copyCell(bool forced) {
+    if (!forced && cellCopied_ != 0 && copiedCell_ == chosenCell() &&
+        screenStillShows(cellCopied_, screenX_, screenY_, width_, height_)) {
+        return;
+    }
+    cellCopied_ =
+        copyToScreen(*surface_, chosenCell() * cell, 0, width_, height_, screenX_, screenY_);
+    copiedCell_ = chosenCell();
 }
 
 void Iconfig::buildCells(const CellsKey& key) {
@@ -117,11 +127,12 @@ void Iconfig::buildCells(const CellsKey& key) {
     }
     cells_ = key;
     cellsReady_ = true;
+    cellCopied_ = 0;
 }
 
 void Iconfig::render(int /*whole*/) {
     if (shown_ != 0 && (state_ == onPanel || state_ == onGrey) && surface_ != nullptr) {
-        copyToScreen(*surface_, chosenCell() * cell, 0, width_, height_, screenX_, screenY_);
+        copyCell(true);
     }
 }
 

@@ -47,6 +47,9 @@ class Iconfig : public Item {
 
     int chosenCell() const { return (portrait_ != 0 ? 0 : 2) + alternate_; }
     void buildCells(const CellsKey& key);
+    // Copies the chosen cell to the screen; unless forced, only when the screen no longer
+    // shows it.
+    void copyCell(bool forced);
 
     int state_ = 0;
     int firstIcon_ = 0;
@@ -54,6 +57,8 @@ class Iconfig : public Item {
     int alternate_ = 0;
     CellsKey cells_;
     bool cellsReady_ = false;
+    ScreenStamp cellCopied_ = 0;  // the last copy of a cell, 0 after the cells were drawn
+    int copiedCell_ = -1;
 };
 
 }  // namespace corvan

@@ -81,6 +81,7 @@ int Item::create(int style, int x, int y, int width, int height, Item* parent) {
 
 bool Item::makeSurface(int width, int height) {
     surface_.reset();
+    surfaceChanged();
     if (width < 0 || height < 0 || static_cast<long>(width) * height > maxSurfacePixels) {
         return false;
     }
@@ -222,9 +223,27 @@ void Item::shutdownWalk() {
 }
 
 void Item::copySurfaceToScreen(int x, int y, int width, int height) const {
-    if (surface_ != nullptr) {
-        copyToScreen(*surface_, x, y, width, height, screenX_ + x, screenY_ + y);
+    if (surface_ == nullptr) {
+        return;
     }
+    const ScreenStamp stamp =
+        copyToScreen(*surface_, x, y, width, height, screenX_ + x, screenY_ + y);
+    if (x <= border_ && y <= border_ && x + width >= width_ - border_ &&
+        y + height >= height_ - border_) {
+        innerCopied_ = stamp;
+    }
+}
+
+void Item::copyRestOfInnerToScreen(int x, int y, int width, int height) const {
+    if (surface_ != nullptr) {
+        innerCopied_ = copyToScreen(*surface_, x, y, width, height, screenX_ + x, screenY_ + y);
+    }
+}
+
+bool Item::innerStillOnScreen() const {
+    return innerCopied_ != 0 &&
+           screenStillShows(innerCopied_, screenX_ + border_, screenY_ + border_,
+                            width_ - 2 * border_, height_ - 2 * border_);
 }
 
 void Item::copyInnerToScreen() const {

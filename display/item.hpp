@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "display/screen.hpp"
 #include "platform/bitmap.hpp"
 
 namespace corvan {
@@ -58,6 +59,14 @@ class Item {
     // Copies a part of the surface to the same place of the figure on the screen.
     void copySurfaceToScreen(int x, int y, int width, int height) const;
     void copyInnerToScreen() const;
+    // True when the screen still shows the inner area as last copied: a figure whose surface
+    // did not change since may leave the copy out.
+    bool innerStillOnScreen() const;
+    // The surface changed: its next copy is needed whatever the screen shows.
+    void surfaceChanged() { innerCopied_ = 0; }
+    // Copies the part of the inner area that changed while the screen showed the rest as
+    // it is (innerStillOnScreen() was true before the change).
+    void copyRestOfInnerToScreen(int x, int y, int width, int height) const;
     // A new surface of the figure's size; false (and no surface) when it cannot be made.
     bool makeSurface(int width, int height);
 
@@ -77,6 +86,9 @@ class Item {
     int shown_ = 0;
     Item* parent_ = nullptr;
     Item* firstChild_ = nullptr;
+
+  private:
+    mutable ScreenStamp innerCopied_ = 0;  // the last copy of at least the inner area
 };
 
 // The frame string of a style: each pair of characters is one ring, the first colouring the

@@ -5,7 +5,7 @@
 namespace corvan {
 
 MyMem::MyMem(Bitmap* bitmap, const std::string& name) {
-    if (screenBitmap() == nullptr) {
+    if (!haveScreen()) {
         endProgram(name + " MyMem Create failed");
     }
     if (bitmap == nullptr) {

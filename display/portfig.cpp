@@ -36,7 +36,7 @@ void Portfig::render(int /*whole*/) {
     }
     const double stretch = (width_ * 0.5) / radius;
     draw(*surface_);
-    Bitmap* screen = screenBitmap();
+    Bitmap* screen = screenForWriting(screenX_, screenY_, width_, height_);
     if (screen == nullptr) {
         return;
     }

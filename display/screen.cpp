@@ -8,20 +8,34 @@
 
 namespace corvan {
 
-Bitmap* screenBitmap() {
-    Host* host = currentHost();
-    return host == nullptr ? nullptr : &host->screen();
+bool haveScreen() {
+    return currentHost() != nullptr;
 }
 
-void copyToScreen(const Bitmap& surface, int sourceX, int sourceY, int width, int height,
-                  int screenX, int screenY) {
+Bitmap* screenForWriting(int x, int y, int width, int height) {
     Host* host = currentHost();
     if (host == nullptr) {
-        return;
+        return nullptr;
     }
-    Canvas screen(host->screen());
+    host->screenWrites().note(x, y, width, height);
+    return &host->screenPixels();
+}
+
+ScreenStamp copyToScreen(const Bitmap& surface, int sourceX, int sourceY, int width, int height,
+                         int screenX, int screenY) {
+    Host* host = currentHost();
+    if (host == nullptr) {
+        return 0;
+    }
+    Canvas screen(host->screenPixels());
     screen.blit(screenX, screenY, width, height, surface, sourceX, sourceY);
     host->present();
+    return host->screenWrites().note(screenX, screenY, width, height);
+}
+
+bool screenStillShows(ScreenStamp& stamp, int x, int y, int width, int height) {
+    Host* host = currentHost();
+    return host != nullptr && host->screenWrites().untouchedSince(stamp, x, y, width, height);
 }
 
 void presentScreen() {

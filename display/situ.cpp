@@ -6,8 +6,8 @@
 #include "display/path_source.hpp"
 #include "display/situ_texts.hpp"
 #include "navdb/nav_texts.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/host.hpp"
-#include "platform/text_format.hpp"
 
 namespace corvan {
 
@@ -212,7 +212,7 @@ void Situ::showNavigationLines() {
 // While a route leg lies ahead, its distance to go is the navigation text of this line.
 void Situ::showSmoothingLine() {
     if (port_.symbolOffset() == SituPort::maxSymbolOffset) {
-        show(S::smoothingLine, formatText("%0.3f", factor_));
+        show(S::smoothingLine, fixedText(factor_, 0, 3));
         return;
     }
     const std::string distance = pathSource().distanceText();

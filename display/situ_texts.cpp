@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fixed_text.hpp"
 #include "platform/text_format.hpp"
 
 namespace corvan {
@@ -23,7 +24,7 @@ std::string timeText(double t) {
 }
 
 std::string groundSpeedText(double knots) {
-    return formatText("%4.0f KTs ", knots);
+    return fixedText(knots, 4, 0) + " KTs ";
 }
 
 std::string altitudeText(double feet) {
@@ -37,9 +38,9 @@ std::string altitudeText(double feet) {
             ++thousands;
             tens -= 100;
         }
-        return formatText("%2d,%02.0f0 FT ", thousands, tens);
+        return fixedText(thousands, 2, 0) + ',' + fixedText(tens, 2, 0, true) + "0 FT ";
     }
-    return formatText("%5.0f0 FT ", feet * 0.1);
+    return fixedText(feet * 0.1, 5, 0) + "0 FT ";
 }
 
 double limitedClimbRate(double rate) {
@@ -51,7 +52,7 @@ double limitedClimbRate(double rate) {
 }
 
 std::string verticalSpeedText(double feetPerSecond) {
-    return formatText("%3.0f0 FPM ", limitedClimbRate(feetPerSecond) * 6);
+    return fixedText(limitedClimbRate(feetPerSecond) * 6, 3, 0) + "0 FPM ";
 }
 
 std::string fixKindCaption(int quality) {

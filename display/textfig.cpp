@@ -71,24 +71,37 @@ void Textfig::render(int whole) {
     const bool sameLook = drawnValid_ && drawn_.markStart == markStart_ &&
                           drawn_.markEnd == markEnd_ && drawn_.fill == fill &&
                           drawn_.strips == stripGeneration() && drawn_.cxa == adaptation.cxa;
+    // Whether the screen shows the surface as it is before this drawing.
+    const bool screenCurrent = shown_ != 0 && whole == 0 && innerStillOnScreen();
+    Box changed;
     if (!sameLook || drawn_.text != text_) {
-        drawText(strip, fill, sameLook);
+        changed = drawText(strip, fill, sameLook);
     }
-    if (shown_ != 0) {
-        if (whole != 0) {
-            copySurfaceToScreen(0, 0, width_, height_);
-        } else {
-            copyInnerToScreen();
-        }
+    if (shown_ == 0) {
+        return;
+    }
+    if (whole != 0) {
+        copySurfaceToScreen(0, 0, width_, height_);
+    } else if (!screenCurrent) {
+        copyInnerToScreen();
+    } else if (!changed.empty()) {
+        // Only the cells drawn again: on a turned display a line is many short rows.
+        copyRestOfInnerToScreen(changed.left, changed.top, changed.right - changed.left,
+                                changed.bottom - changed.top);
     }
 }
 
-void Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
+Textfig::Box Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
     const Adaptation& adaptation = theAdaptation();
     int highlight = markEnd_ > markStart_ ? markStart_ : -1;
     bool inHighlight = false;
 
     const Bitmap* glyphs = &openStrip(strip);
+    surfaceChanged();
+    Box changed;
+    if (!changesOnly) {
+        changed = {border_, border_, width_ - border_, height_ - border_};
+    }
     {
         MyMem surface(surface_.get(), "Textfig::render");
         Canvas& canvas = surface.canvas();
@@ -115,11 +128,12 @@ void Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
                     continue;
                 }
                 // The cell as the whole fill left it, then its glyph.
-                const int right = x + (upright ? adaptation.cxa : glyphBox_);
-                const int bottom = y + (upright ? glyphBox_ : adaptation.cxa);
-                canvas.fillRect(std::max(x, border_), std::max(y, border_),
-                                std::min(right, width_ - border_),
-                                std::min(bottom, height_ - border_), fill);
+                const Box cell{
+                    std::max(x, border_), std::max(y, border_),
+                    std::min(x + (upright ? adaptation.cxa : glyphBox_), width_ - border_),
+                    std::min(y + (upright ? glyphBox_ : adaptation.cxa), height_ - border_)};
+                canvas.fillRect(cell.left, cell.top, cell.right, cell.bottom, fill);
+                changed.add(cell);
             }
             if (c < text_.size()) {
                 copyGlyphs(canvas, *glyphs, std::string_view(text_).substr(c, 1), x, y, glyphBox_,
@@ -134,6 +148,18 @@ void Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
     drawn_.strips = stripGeneration();
     drawn_.cxa = adaptation.cxa;
     drawnValid_ = true;
+    return changed;
+}
+
+void Textfig::Box::add(const Box& other) {
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
 }
 
 void Textfig::Show(int on, int draw) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "guidance/leg_id.hpp"
-#include "platform/text_format.hpp"
+#include "platform/fixed_text.hpp"
 
 namespace corvan {
 
@@ -17,6 +17,20 @@ constexpr double farAway = 20000;               // NM, the best distance before 
 // at half of it, 45 degrees at a quarter.
 constexpr double fullCorrectionNm = 0.5;
 constexpr double tiny = 1e-9;
+
+// Whether a point (dx, dy) from a centre may lie closer than best to the circle of the
+// radius around it (radius 0: to the centre). Squares keep the square root and the angles
+// for the few candidates; the slack keeps rounding from ever passing over a closer one.
+bool mayBeCloser(double radius, double dx, double dy, double best) {
+    constexpr double slack = 1e-9;
+    const double squared = dx * dx + dy * dy;
+    const double outer = radius + best;
+    if (squared > outer * outer * (1 + slack)) {
+        return false;
+    }
+    const double inner = radius - best;
+    return inner <= 0 || squared >= inner * inner * (1 - slack);
+}
 
 double radiansOf(Angle a) {
     return a / kGuidanceUnitsPerRadian;
@@ -225,6 +239,11 @@ void GuidanceRoute::buildLegs() {
     tail.endY = tail.outY;
     tail.course = courses.back();
     tail.length = std::fabs(tail.arcSweep) * tail.radius;
+    for (Leg& leg : legs_) {
+        leg.straight = std::hypot(leg.endX - leg.outX, leg.endY - leg.outY);
+        leg.alongX = std::sin(leg.course);
+        leg.alongY = std::cos(leg.course);
+    }
     (void)fromX;
     (void)fromY;
 }
@@ -284,7 +303,9 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
     const size_t n = legs_.size();
     for (size_t i = 0; i < n; ++i) {
         const Leg& leg = legs_[i];
-        if (leg.phase == phase_ && leg.hasArc) {
+        // A leg farther than the best so far is passed over before any angle is worked out.
+        if (leg.phase == phase_ && leg.hasArc &&
+            mayBeCloser(leg.radius, px - leg.centreX, py - leg.centreY, best)) {
             const double r = std::hypot(px - leg.centreX, py - leg.centreY);
             const double at = bearing(leg.centreX, leg.centreY, px, py);
             const double into =
@@ -302,18 +323,20 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
             }
         }
         if (i + 1 < n && (leg.phase == phase_ || legs_[i + 1].phase == phase_)) {
-            const double dx = leg.endX - leg.outX;
-            const double dy = leg.endY - leg.outY;
-            const double len = std::hypot(dx, dy);
-            const double ux = std::sin(leg.course);
-            const double uy = std::cos(leg.course);
+            const double len = leg.straight;
+            const double ux = leg.alongX;
+            const double uy = leg.alongY;
             const double along = (px - leg.outX) * ux + (py - leg.outY) * uy;
             const double cross = (px - leg.outX) * uy - (py - leg.outY) * ux;
-            double d = 0;
+            double d = farAway;
             if (along < 0) {
-                d = std::hypot(px - leg.outX, py - leg.outY);
+                if (mayBeCloser(0, px - leg.outX, py - leg.outY, best)) {
+                    d = std::hypot(px - leg.outX, py - leg.outY);
+                }
             } else if (along > len) {
-                d = std::hypot(px - leg.endX, py - leg.endY);
+                if (mayBeCloser(0, px - leg.endX, py - leg.endY, best)) {
+                    d = std::hypot(px - leg.endX, py - leg.endY);
+                }
             } else {
                 d = std::fabs(cross);
             }
@@ -353,7 +376,7 @@ bool GuidanceRoute::evaluate(const RoutePoint& present, RouteEvaluation& out) {
         out.climbPerNm = bestLength > tiny && bestAlong > 0 && bestAlong < bestLength
                              ? (on.nextAltitude - on.altitude) / bestLength * progress
                              : 0;
-        distanceText_ = formatText("%0.1f NM", bestToGo);
+        distanceText_ = fixedText(bestToGo, 0, 1) + " NM";
     } else {
         out.legId = on.id;
         out.legPhase = on.phase;

@@ -88,6 +88,9 @@ class GuidanceRoute {
         double endX = 0, endY = 0;         // where the straight ends (the next turn begins)
         double course = 0;                 // radians, of the straight
         double length = 0;                 // NM, arc and straight
+        // The straight's length and direction, worked out once for the search of every fix.
+        double straight = 0;
+        double alongX = 0, alongY = 0;
         double altitude = 0, nextAltitude = 0;
         double speed = 0, nextSpeed = 0;
     };

@@ -2,6 +2,7 @@
 
 #include "navdb/dms_text.hpp"
 #include "navdb/number_text.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/text_format.hpp"
 
 #include <cctype>
@@ -18,7 +19,8 @@ std::string angleText(int32_t angle, char positive, char negative) {
     const double b = std::fabs(static_cast<double>(angle)) / kUnitsPerDegree;
     const int d = static_cast<int>(b);
     const double minutes = (b - d) * 60.0;
-    return formatText("%3d`%05.2f' %c", d, minutes, angle >= 0 ? positive : negative);
+    return fixedText(d, 3, 0) + '`' + fixedText(minutes, 5, 2, true) + "' " +
+           (angle >= 0 ? positive : negative);
 }
 
 // The hemisphere letter sits at a fixed column in the files; a text too short for the
@@ -43,14 +45,14 @@ void postext(const GeoPoint& p, std::string& latText, std::string& lonText) {
 
 std::string headtext(Angle angle, Angle variation) {
     if (variation == kUnknownVariation) {
-        return formatText("%03.0f`T", angle / kUnitsPerDegree);
+        return fixedText(angle / kUnitsPerDegree, 3, 0, true) + "`T";
     }
-    return formatText("%03.0f`", static_cast<Angle>(angle + variation) / kUnitsPerDegree);
+    return fixedText(static_cast<Angle>(angle + variation) / kUnitsPerDegree, 3, 0, true) + "`";
 }
 
 void vectext(const PolarVector& v, Angle variation, std::string& distText, std::string& headText) {
     headText = headtext(v.dir, variation);
-    distText = std::fabs(v.dist) >= 0.00001f ? formatText("%0.1f", static_cast<double>(v.dist))
+    distText = std::fabs(v.dist) >= 0.00001f ? fixedText(static_cast<double>(v.dist), 0, 1)
                                              : std::string("-----");
 }
 
@@ -63,7 +65,7 @@ double rangetext(const GeoPoint& a, const GeoPoint& b, Angle variation, std::str
                  std::string& headText) {
     Angle bearing = 0;
     const double range = rangebearing(a, b, bearing);
-    distText = formatText("%4.1f", range);
+    distText = fixedText(range, 4, 1);
     headText = headtext(bearing, variation);
     return range;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/bitmap.hpp"
+#include "platform/screen_write_log.hpp"
 
 namespace corvan {
 
@@ -42,8 +43,15 @@ class Host {
     virtual void beep() = 0;
 
     // The 640 x 640 screen; present() shows what was drawn into it; invalidate() has the
-    // window's paint handler redraw everything first.
-    virtual Bitmap& screen() = 0;
+    // window's paint handler redraw everything first. Whoever takes the screen may draw
+    // anywhere in it: every figure copies its picture again at its next chance.
+    Bitmap& screen() {
+        writes_.noteEverywhere();
+        return screenPixels();
+    }
+    // The screen for a write of a known rectangle, which the caller notes in the log.
+    virtual Bitmap& screenPixels() = 0;
+    ScreenWriteLog& screenWrites() { return writes_; }
     virtual void present() = 0;
     virtual void invalidate() = 0;
     virtual bool saveScreenshot(const std::string& pngPath, std::string& error) = 0;
@@ -75,6 +83,7 @@ class Host {
     MessageBoxView* boxView_ = nullptr;
     std::string lastBox_;
     std::vector<std::string> waitingBoxes_;
+    ScreenWriteLog writes_;
 };
 
 }  // namespace corvan

@@ -16,7 +16,7 @@ class NullHost : public Host {
     void messageBox(const std::string&) override {}
     bool askYesNo(const std::string&) override { return false; }
     void beep() override {}
-    Bitmap& screen() override { return screen_; }
+    Bitmap& screenPixels() override { return screen_; }
     void present() override {}
     void invalidate() override {}
     bool saveScreenshot(const std::string&, std::string& error) override {

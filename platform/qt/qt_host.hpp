@@ -30,7 +30,7 @@ class QtHost : public Host {
     void messageBox(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     void beep() override;
-    Bitmap& screen() override { return screen_; }
+    Bitmap& screenPixels() override { return screen_; }
     void present() override;
     void invalidate() override;
     bool saveScreenshot(const std::string& pngPath, std::string& error) override;

@@ -115,6 +115,51 @@ TEST_F(TextfigTest, SameTextAgainIsCopiedAndNewColoursAreDrawn) {
     EXPECT_EQ(cellColour(text, 7), rgb(8, 88, 188));  // beyond the text: the fill
 }
 
+// An unchanged line is not copied again while the screen still shows it; whatever was
+// written over it since (another figure, a box, a hand on the screen) brings the copy back.
+TEST_F(TextfigTest, AnUnchangedLineIsCopiedOnlyWhenSomethingCoveredIt) {
+    Textfig text;
+    Item cover;
+    ASSERT_EQ(text.create(0, 20, 40, 100, 16, &root), 1);
+    ASSERT_EQ(cover.create(0, 60, 44, 30, 30, &root), 1);
+    Textfig beside;
+    ASSERT_EQ(beside.create(0, 20, 56, 100, 16, &root), 1);
+    root.Show(1, 1);
+    text.settext("ABCDEF", -1, 0);
+    const Bitmap shown = host.screenPixels();
+    const int presents = host.presents;
+    text.settext("ABCDEF", -1, 0);
+    beside.settext("XYZ", -1, 0);  // next to it: no reason to copy
+    text.settext("ABCDEF", -1, 0);
+    EXPECT_EQ(host.presents, presents + 1);
+
+    cover.Show(1, 1);  // drawn over the middle of the line
+    EXPECT_NE(host.screenPixels().pixel(70, 48), shown.pixel(70, 48));
+    text.settext("ABCDEF", -1, 0);
+    EXPECT_EQ(host.screenPixels().pixel(70, 48), shown.pixel(70, 48));
+
+    host.screen().fill(rgb(1, 1, 1));  // anyone may draw anywhere into the screen
+    text.settext("ABCDEF", -1, 0);
+    EXPECT_EQ(host.screenPixels().pixel(70, 48), shown.pixel(70, 48));
+}
+
+// A changed line copies only its changed cells when the screen shows the rest: the screen
+// then shows what a line drawn afresh shows, upright and turned.
+TEST_F(TextfigTest, AChangedLineOnTheScreenLooksAsIfCopiedWhole) {
+    for (const int portrait : {1, 0}) {
+        root.Form(portrait);
+        Textfig text;
+        ASSERT_EQ(text.create(0, 20, 40, 120, 16, &root), 1);
+        root.Show(1, 1);
+        text.settext("12.3 045`", -1, 0);
+        text.settext("12.4 046`", -1, 0);
+        text.settext("9.9 100`T", -1, 0);
+        const Bitmap partly = host.screenPixels();
+        text.render(1);  // the whole figure copied again
+        EXPECT_EQ(host.screenPixels(), partly) << "portrait " << portrait;
+    }
+}
+
 // A text changed in a few characters is drawn cell by cell: the surface is the one a
 // figure drawing the new text afresh has, in both orientations and every look.
 TEST_F(TextfigTest, ChangedTextLooksAsIfDrawnAfresh) {

@@ -23,7 +23,7 @@ class FakeHost : public Host {
     void messageBox(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     void beep() override { ++beeps; }
-    Bitmap& screen() override { return screen_; }
+    Bitmap& screenPixels() override { return screen_; }
     void present() override { ++presents; }
     void invalidate() override { ++invalidations; }
     bool saveScreenshot(const std::string& pngPath, std::string& error) override;
