@@ -110,8 +110,15 @@ void BM_LoadAllFiles(benchmark::State& state) {
         FixDb fixes(folder);
         MarkerList markers(folder);
         AirwayDb airways(folder);
-        benchmark::DoNotOptimize(airports.size() + ils.size() + vors.size() + ndbs.size() +
-                                 fixes.size() + markers.size() + airways.size());
+        // The databases themselves are kept: a count of their records would walk every
+        // record once more, which is no part of a load.
+        benchmark::DoNotOptimize(airports);
+        benchmark::DoNotOptimize(ils);
+        benchmark::DoNotOptimize(vors);
+        benchmark::DoNotOptimize(ndbs);
+        benchmark::DoNotOptimize(fixes);
+        benchmark::DoNotOptimize(markers);
+        benchmark::DoNotOptimize(airways);
     }
 }
 BENCHMARK(BM_LoadAllFiles)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,9 @@
 #include "navdb/airport.hpp"
 
-#include <cstring>
-
 namespace corvan {
 
 bool RunwayOrder::sortcompare(RingLink* a, RingLink* b) {
-    return std::strcmp(static_cast<Runway*>(a)->name, static_cast<Runway*>(b)->name) <= 0;
+    return compareFields(static_cast<Runway*>(a)->name, static_cast<Runway*>(b)->name) <= 0;
 }
 
 Airport::~Airport() {

@@ -85,9 +85,8 @@ void AirportDb::readAirports(const std::filesystem::path& file) {
 bool AirportDb::readAirportLine(std::string_view line) {
     // Identifier, name and position are the first four words; the remarks start at the
     // first "%" of what follows.
-    std::vector<std::string_view>& words = words_;
-    splitWords(line, words);
-    if (words.size() < 4) {
+    std::string_view words[4];
+    if (splitWords(line, words) < 4) {
         return false;
     }
     const std::string_view lon = words[3];
@@ -109,9 +108,9 @@ bool AirportDb::readAirportLine(std::string_view line) {
 }
 
 bool AirportDb::readRunwayLine(std::string_view line, Airport* airport) {
-    std::vector<std::string_view>& words = words_;
-    splitWords(line, words);
-    if (words.size() < 8) {
+    std::string_view words[11];
+    const size_t count = splitWords(line, words);
+    if (count < 8) {
         return false;
     }
     long heading = 0;
@@ -132,21 +131,32 @@ bool AirportDb::readRunwayLine(std::string_view line, Airport* airport) {
     runway->pos = pos;
     runway->e1 = clampShort(e1);
     long value = 0;
-    if (words.size() > 8 && parseInt(words[8], value)) {
+    if (count > 8 && parseInt(words[8], value)) {
         runway->e2 = clampShort(value);
     }
     value = 0;
-    if (words.size() > 9 && parseInt(words[9], value)) {
+    if (count > 9 && parseInt(words[9], value)) {
         runway->e3 = clampShort(value);
     }
     value = 0;
-    if (words.size() > 10 && parseInt(words[10], value)) {
+    if (count > 10 && parseInt(words[10], value)) {
         runway->cls = clampShort(value);
     }
     runway->airport = airport;
     runway->flag = 1;
-    ring::linkBefore(runway, airport->runways);
-    airport->runways = runwayOrder_.sortRing(airport->runways);
+    // The ring is kept in name order, each runway after those of its name read before it,
+    // where a stable sort of the ring would place it.
+    RingLink*& head = airport->runways;
+    if (head == nullptr || !runwayOrder_.sortcompare(head, runway)) {
+        ring::linkBefore(runway, head);
+        head = runway;
+    } else {
+        RingLink* following = head->next;
+        while (following != head && runwayOrder_.sortcompare(following, runway)) {
+            following = following->next;
+        }
+        ring::linkBefore(runway, following);
+    }
     return true;
 }
 

@@ -58,7 +58,6 @@ class AirportDb : public navaid {
     UserPointNumbers userPoints_;
     int runwayCount_ = 0;
     RunwayOrder runwayOrder_;
-    std::vector<std::string_view> words_;  // words of the line being read
 };
 
 // The one airport database of the program, null while there is none.

@@ -1,7 +1,6 @@
 #include "navdb/airway_db.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 
 #include "navdb/database_file.hpp"
@@ -24,12 +23,11 @@ AirwayDb::AirwayDb(const std::filesystem::path& folder) {
     }
     const long count = readRecordTrailer(in.trailer(), "FIX%10d RECORDS %s - %s", header_);
     std::string_view line;
-    std::vector<std::string_view> w;
+    std::string_view w[8];
     AirwayPoint* last = nullptr;
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        splitWords(line, w);
         double value = 0;
-        if (w.size() < 8 || !parseReal(w[1], value)) {
+        if (splitWords(line, w) < 8 || !parseReal(w[1], value)) {
             break;
         }
         auto* point = new AirwayPoint;
@@ -40,7 +38,7 @@ AirwayDb::AirwayDb(const std::filesystem::path& folder) {
         point->code3 = w[4][0];
         point->pos = parsepos(w[5], w[6]);
         point->text = w[7];
-        if (last != nullptr && std::strcmp(last->ident, point->ident) == 0) {
+        if (last != nullptr && compareFields(last->ident, point->ident) == 0) {
             point->previous = last;
             point->seglength = distance(last->pos, point->pos);
             point->seglength2 = static_cast<float>(point->seglength * point->seglength);

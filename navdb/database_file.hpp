@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "navdb/line_words.hpp"
+#include "navdb/number_text.hpp"
 #include "platform/text_format.hpp"
 
 namespace corvan {
@@ -29,19 +33,24 @@ class DatabaseFile {
     bool readWord(std::string_view& word);
 
   private:
-    std::string data_;
+    std::unique_ptr<char[]> buffer_;
+    std::string_view data_;  // the whole file in buffer_
     size_t next_ = 0;
     bool open_ = false;
     std::istringstream trailer_;
 };
 
-// The blank-separated words of a line, as views into it; words is emptied first.
-void splitWords(std::string_view line, std::vector<std::string_view>& words);
-
 // Reads an integer word; false when the word is not one (the value stays).
-bool parseInt(std::string_view word, long& value);
-bool parseReal(std::string_view word, double& value);
+inline bool parseInt(std::string_view word, long& value) {
+    return leadingInteger(word, value);
+}
+inline bool parseReal(std::string_view word, double& value) {
+    return leadingReal(word, value);
+}
 // 16-bit field from an integer word, clamped to the field.
-short clampShort(long value);
+inline short clampShort(long value) {
+    return static_cast<short>(std::clamp<long>(value, std::numeric_limits<short>::min(),
+                                               std::numeric_limits<short>::max()));
+}
 
 }  // namespace corvan

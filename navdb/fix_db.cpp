@@ -16,10 +16,9 @@ FixDb::FixDb(const std::filesystem::path& folder) {
     }
     const long count = readRecordTrailer(in.trailer(), "FIX%10d RECORDS %s - %s", header_);
     std::string_view line;
-    std::vector<std::string_view> w;
+    std::string_view w[4];
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        splitWords(line, w);
-        if (w.size() < 4) {
+        if (splitWords(line, w) < 4) {
             break;
         }
         auto* fix = new Fix;

@@ -43,9 +43,9 @@ IlsDb::IlsDb(const std::filesystem::path& folder) {
 }
 
 bool IlsDb::readLine(std::string_view line, Ils& values) {
-    std::vector<std::string_view> w;
-    splitWords(line, w);
-    if (w.size() < 8) {
+    std::string_view w[14];
+    const size_t count = splitWords(line, w);
+    if (count < 8) {
         return false;
     }
     double course = 0;
@@ -58,13 +58,13 @@ bool IlsDb::readLine(std::string_view line, Ils& values) {
     GeoPoint gspos = values.gspos;
     long gsvalue = 0;
     if (glideDegrees != 0) {
-        if (w.size() < 14 || !parseInt(w[10], gsvalue)) {
+        if (count < 14 || !parseInt(w[10], gsvalue)) {
             return false;
         }
         gspos = parsepos(w[8], w[9]);
         next = 11;
     }
-    if (w.size() < next + 3) {
+    if (count < next + 3) {
         return false;
     }
     values.setIdent(w[0]);

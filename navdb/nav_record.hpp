@@ -24,6 +24,16 @@ void setField(char (&field)[N], std::string_view text) {
     field[n] = '\0';
 }
 
+// Compares two fields as strcmp does (as unsigned characters), without a library call for
+// texts of a few characters.
+inline int compareFields(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
+}
+
 // The head every navigation record shares. Identifiers beginning with "*" are pseudo
 // records (nearest airport, runway approach); ">" marks a point derived by an offset.
 struct NavRecord : RingLink, PooledRecord {

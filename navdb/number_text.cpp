@@ -103,26 +103,8 @@ bool leadingReal(std::string_view text, double& value) {
     return true;
 }
 
-bool leadingInteger(std::string_view text, long& value) {
-    if (text.empty()) {
-        return false;
-    }
-    // Plain digits, the form of nearly every integer word, read directly; base 10 knows no
-    // "0x", so the first character that is not a digit ends the number here as in strtol.
-    {
-        size_t i = text[0] == '-' ? 1 : 0;
-        const size_t first = i;
-        long whole = 0;
-        while (i < text.size() && i - first < 18 && text[i] >= '0' && text[i] <= '9') {
-            whole = whole * 10 + (text[i] - '0');
-            ++i;
-        }
-        const bool moreDigits = i < text.size() && text[i] >= '0' && text[i] <= '9';
-        if (i > first && !moreDigits) {
-            value = first == 1 ? -whole : whole;
-            return true;
-        }
-    }
+// Any integer word, as strtol reads it: the road of every word but plain digits.
+bool integerByLibrary(std::string_view text, long& value) {
     long v = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (error == std::errc::result_out_of_range) {

@@ -31,10 +31,9 @@ RadioAidDb::RadioAidDb(Kind kind, const std::filesystem::path& folder) : kind_(k
         in.trailer(), vor ? "VOR%10d RECORDS %s - %s" : "NDB%10d RECORDS %s - %s", header_);
     const size_t nameLength = vor ? 26 : 42;
     std::string_view line;
-    std::vector<std::string_view> w;
+    std::string_view w[8];
     for (long i = 0; i < count && in.readLine(line, 128); ++i) {
-        splitWords(line, w);
-        if (w.size() < 8) {
+        if (splitWords(line, w) < 8) {
             break;
         }
         auto* aid = new RadioAid;

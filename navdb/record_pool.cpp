@@ -1,7 +1,6 @@
 #include "navdb/record_pool.hpp"
 
 #include <array>
-#include <atomic>
 #include <new>
 
 namespace corvan::record_pool {
@@ -35,21 +34,10 @@ struct SizeClass {
     char* freshEnd = nullptr;
 };
 
-std::array<SizeClass, kLargest / kGrain> classes;
-// Records are made and dropped on the window thread; the lock only keeps a stray thread
-// from corrupting the lists.
-std::atomic_flag busy = ATOMIC_FLAG_INIT;
-
-class Lock {
-  public:
-    Lock() {
-        while (busy.test_and_set(std::memory_order_acquire)) {
-        }
-    }
-    ~Lock() { busy.clear(std::memory_order_release); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-};
+// Records are made and dropped on the window thread; each thread has lists of its own, so
+// that a stray thread cannot corrupt them and no cell costs a lock. A cell given back on
+// another thread than the one it came from joins that thread's list.
+thread_local std::array<SizeClass, kLargest / kGrain> classes;
 
 std::size_t cellSize(std::size_t size) {
     return (size + kGrain - 1) / kGrain * kGrain;
@@ -63,7 +51,6 @@ void* allocate(std::size_t size) {
     }
     const std::size_t cell = cellSize(size);
     SizeClass& c = classes[cell / kGrain - 1];
-    const Lock lock;
     if (FreeCell* reused = c.free) {
         c.free = reused->next;
         return reused;
@@ -92,7 +79,6 @@ void release(void* cell, std::size_t size) noexcept {
         return;
     }
     SizeClass& c = classes[cellSize(size) / kGrain - 1];
-    const Lock lock;
     auto* freed = static_cast<FreeCell*>(cell);
     freed->next = c.free;
     c.free = freed;

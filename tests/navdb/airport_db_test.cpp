@@ -53,6 +53,30 @@ TEST_F(AirportDbTest, RunwaysAreKeptInNameOrder) {
     EXPECT_EQ(r06->airport, hya);
 }
 
+// Runways read in any order, some in order already and two of the same name: the ring
+// is in name order, those of one name in the order read.
+TEST_F(AirportDbTest, RunwaysOfAnyOrderEndInNameOrder) {
+    std::string file = "* KXXX NAME,CITY,FIELD 41-40-09.00000N 70-16-49.00000W\n";
+    const std::pair<const char*, int> runways[] = {{"18", 1}, {"27", 2}, {"09", 3},
+                                                   {"36", 4}, {"09", 5}, {"01", 6}};
+    for (const auto& [name, length] : runways) {
+        file +=
+            formatText("%s 90 %d 100 A 41-40-09.00000N 70-16-49.00000W 50 0 0 5\n", name, length);
+    }
+    file += "# 1 1 6 2013.10 TO 2013.11\n";
+    AirportDb read(writeFile("aptfile.lst", file));
+    auto* airport = static_cast<Airport*>(read.lookup("KXXX", 0, 0));
+    ASSERT_NE(airport, nullptr);
+    std::vector<std::pair<std::string, int>> order;
+    ring::forEach(airport->runways, [&](RingLink* e) {
+        const auto* r = static_cast<Runway*>(e);
+        order.emplace_back(r->name, r->length);
+    });
+    EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{
+                         {"01", 6}, {"09", 3}, {"09", 5}, {"18", 1}, {"27", 2}, {"36", 4}}));
+    EXPECT_TRUE(exitCodes.empty());
+}
+
 TEST_F(AirportDbTest, InfoShowsNameRunwaysAndRemarks) {
     EXPECT_EQ(airports.info(airport("KHYA")),
               "KHYA ~ HYANNIS, BARNSTABLE ~ BARNSTABLE MUNI"

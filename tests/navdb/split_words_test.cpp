@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "navdb/database_file.hpp"
+#include "navdb/line_words.hpp"
 
 namespace corvan {
 namespace {
@@ -23,6 +24,28 @@ std::vector<std::string_view> wordsByExtraction(std::string_view line) {
     return words;
 }
 
+// The words splitWords finds with room for at most `room` of them.
+std::vector<std::string_view> splitInto(std::string_view line, size_t room) {
+    std::vector<std::string_view> words(room);
+    words.resize(splitWords(line, words));
+    return words;
+}
+
+// The words themselves, and with less room the first of them, the same views into the line.
+void expectWordsOf(std::string_view line) {
+    const std::vector<std::string_view> all = wordsByExtraction(line);
+    ASSERT_EQ(splitInto(line, all.size() + 3), all) << line;
+    for (size_t room = 0; room < all.size(); ++room) {
+        const std::vector<std::string_view> first(all.begin(),
+                                                  all.begin() + static_cast<long>(room));
+        ASSERT_EQ(splitInto(line, room), first) << line << " room " << room;
+    }
+    for (const std::string_view word : splitInto(line, all.size())) {
+        ASSERT_GE(word.data(), line.data());
+        ASSERT_LE(word.data() + word.size(), line.data() + line.size());
+    }
+}
+
 TEST(SplitWordsTest, WordsAreWhatStreamExtractionReads) {
     static constexpr char mixed[] =
         "A\x01"
@@ -35,25 +58,28 @@ TEST(SplitWordsTest, WordsAreWhatStreamExtractionReads) {
         "ABCDEFGH IJKLMNOPQ\tR\r",
         std::string(mixed, sizeof mixed - 1),
         "\v\fTWELVECHARSX\n",
+        // words across the 64 characters looked at at once, and one filling them exactly
+        std::string(63, 'A') + " " + std::string(70, 'B') + " C",
+        std::string(64, 'A'),
+        std::string(64, ' ') + "A",
+        std::string(63, ' ') + "AB" + std::string(62, ' ') + "\tC",
     };
-    std::vector<std::string_view> words;
     for (const std::string& line : lines) {
-        splitWords(line, words);
-        EXPECT_EQ(words, wordsByExtraction(line)) << line;
+        expectWordsOf(line);
     }
-    // Lines of every length and mixture, words around the eight characters tested at once.
+    // Lines of every length and mixture, words around the eight and the 64 characters
+    // tested at once.
     std::mt19937 random(19);
     const std::string alphabet =
-        std::string("AZ09-.%*,~\x01\x1f\x21\x7f\x80\xff", 16) + " \t\r\v\f\n";
+        std::string("AZ09-.%*,~\x01\x1f\x21\x7f\x80\xff\x08\x0e\x89\x8d\xa0", 21) + " \t\r\v\f\n";
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<size_t> length(0, 40);
+    std::uniform_int_distribution<size_t> length(0, 200);
     for (int i = 0; i < 5000; ++i) {
         std::string line(length(random), ' ');
         for (char& c : line) {
             c = alphabet[pick(random)];
         }
-        splitWords(line, words);
-        ASSERT_EQ(words, wordsByExtraction(line)) << line;
+        expectWordsOf(line);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace corvan {
+
+// The first blank-separated words of a line as views into it, as stream extraction reads
+// them (blanks: space, tab, newline, vertical tab, form feed, carriage return); as many as
+// words holds, the rest of the line left unread. Returns how many were found.
+size_t splitWords(std::string_view line, std::span<std::string_view> words);
+
+}  // namespace corvan
