@@ -100,28 +100,49 @@ const std::filesystem::path& worldFolder() {
     return folder;
 }
 
+// The seven databases of the world, loaded in the program's order.
+struct LoadedWorld {
+    explicit LoadedWorld(const std::filesystem::path& folder)
+        : airports(folder),
+          ils(folder),
+          vors(folder),
+          ndbs(folder),
+          fixes(folder),
+          markers(folder),
+          airways(folder) {}
+    AirportDb airports;
+    IlsDb ils;
+    VorDb vors;
+    NdbDb ndbs;
+    FixDb fixes;
+    MarkerList markers;
+    AirwayDb airways;
+};
+
+// The load alone: the databases are dropped outside the timing, as the program drops them
+// once, at its end. (A count of their records would walk every record once more, which is
+// no part of a load either.)
 void BM_LoadAllFiles(benchmark::State& state) {
     const auto& folder = worldFolder();
     for (auto _ : state) {
-        AirportDb airports(folder);
-        IlsDb ils(folder);
-        VorDb vors(folder);
-        NdbDb ndbs(folder);
-        FixDb fixes(folder);
-        MarkerList markers(folder);
-        AirwayDb airways(folder);
-        // The databases themselves are kept: a count of their records would walk every
-        // record once more, which is no part of a load.
-        benchmark::DoNotOptimize(airports);
-        benchmark::DoNotOptimize(ils);
-        benchmark::DoNotOptimize(vors);
-        benchmark::DoNotOptimize(ndbs);
-        benchmark::DoNotOptimize(fixes);
-        benchmark::DoNotOptimize(markers);
-        benchmark::DoNotOptimize(airways);
+        auto world = std::make_unique<LoadedWorld>(folder);
+        benchmark::DoNotOptimize(world.get());
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadAllFiles)->Unit(benchmark::kMillisecond);
+
+// Load and drop together.
+void BM_LoadAndDropAllFiles(benchmark::State& state) {
+    const auto& folder = worldFolder();
+    for (auto _ : state) {
+        const LoadedWorld world(folder);
+        benchmark::DoNotOptimize(&world);
+    }
+}
+BENCHMARK(BM_LoadAndDropAllFiles)->Unit(benchmark::kMillisecond);
 
 // The floor of a load: every byte of the same files read once and scanned for line ends.
 void BM_PlainPassOverFiles(benchmark::State& state) {
