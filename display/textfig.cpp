@@ -73,7 +73,7 @@ void Textfig::render(int whole) {
                           drawn_.strips == stripGeneration() && drawn_.cxa == adaptation.cxa;
     // Whether the screen shows the surface as it is before this drawing.
     const bool screenCurrent = shown_ != 0 && whole == 0 && innerStillOnScreen();
-    Box changed;
+    PixelBox changed;
     if (!sameLook || drawn_.text != text_) {
         changed = drawText(strip, fill, sameLook);
     }
@@ -86,19 +86,18 @@ void Textfig::render(int whole) {
         copyInnerToScreen();
     } else if (!changed.empty()) {
         // Only the cells drawn again: on a turned display a line is many short rows.
-        copyRestOfInnerToScreen(changed.left, changed.top, changed.right - changed.left,
-                                changed.bottom - changed.top);
+        copyRestOfInnerToScreen(changed.left, changed.top, changed.width(), changed.height());
     }
 }
 
-Textfig::Box Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
+PixelBox Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
     const Adaptation& adaptation = theAdaptation();
     int highlight = markEnd_ > markStart_ ? markStart_ : -1;
     bool inHighlight = false;
 
     const Bitmap* glyphs = &openStrip(strip);
     surfaceChanged();
-    Box changed;
+    PixelBox changed;
     if (!changesOnly) {
         changed = {border_, border_, width_ - border_, height_ - border_};
     }
@@ -128,7 +127,7 @@ Textfig::Box Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
                     continue;
                 }
                 // The cell as the whole fill left it, then its glyph.
-                const Box cell{
+                const PixelBox cell{
                     std::max(x, border_), std::max(y, border_),
                     std::min(x + (upright ? adaptation.cxa : glyphBox_), width_ - border_),
                     std::min(y + (upright ? glyphBox_ : adaptation.cxa), height_ - border_)};
@@ -149,17 +148,6 @@ Textfig::Box Textfig::drawText(Strip strip, Colour fill, bool changesOnly) {
     drawn_.cxa = adaptation.cxa;
     drawnValid_ = true;
     return changed;
-}
-
-void Textfig::Box::add(const Box& other) {
-    if (empty()) {
-        *this = other;
-        return;
-    }
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
 }
 
 void Textfig::Show(int on, int draw) {

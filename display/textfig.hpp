@@ -4,6 +4,7 @@
 
 #include "display/glyph_strips.hpp"
 #include "display/item.hpp"
+#include "platform/pixel_box.hpp"
 
 namespace corvan {
 
@@ -44,20 +45,10 @@ class Textfig : public Item {
         int cxa = 0;
     };
 
-    // A rectangle of the surface, right and bottom excluded.
-    struct Box {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        bool empty() const { return right <= left || bottom <= top; }
-        void add(const Box& other);
-    };
-
     void store(const std::string& text);
     // Draws the text; changesOnly: only the cells that differ from what was drawn. Gives
     // the part of the surface drawn.
-    Box drawText(Strip strip, Colour fill, bool changesOnly);
+    PixelBox drawText(Strip strip, Colour fill, bool changesOnly);
 
     int textX_ = 0;
     int textY_ = 0;

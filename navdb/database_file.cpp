@@ -1,6 +1,5 @@
 #include "navdb/database_file.hpp"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -8,19 +7,6 @@
 namespace corvan {
 
 namespace {
-
-// The blanks that end a word, as stream extraction knows them, looked up in one step.
-constexpr auto kBlanks = [] {
-    std::array<bool, 256> blanks{};
-    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-        blanks[static_cast<unsigned char>(c)] = true;
-    }
-    return blanks;
-}();
-
-bool isBlank(char c) {
-    return kBlanks[static_cast<unsigned char>(c)];
-}
 
 // Reads the file straight into one buffer. The size the file system reports is where the
 // reading starts, not where it stops: a file may grow or shrink while it is read.
@@ -99,14 +85,14 @@ bool DatabaseFile::readLine(std::string_view& line, size_t bound) {
 }
 
 bool DatabaseFile::readWord(std::string_view& word) {
-    while (next_ < data_.size() && isBlank(data_[next_])) {
+    while (next_ < data_.size() && isWordBlank(data_[next_])) {
         ++next_;
     }
     if (next_ >= data_.size()) {
         return false;
     }
     const size_t start = next_;
-    while (next_ < data_.size() && !isBlank(data_[next_])) {
+    while (next_ < data_.size() && !isWordBlank(data_[next_])) {
         ++next_;
     }
     word = data_.substr(start, next_ - start);

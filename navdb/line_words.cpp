@@ -14,15 +14,11 @@ namespace {
 constexpr size_t kChunk = 16;  // characters compared at once
 constexpr size_t kBlock = 64;  // characters of one bit mask
 
-bool isBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // One bit per character of the count from p on, the first lowest, set for a blank.
 uint64_t blankBitsOneByOne(const char* p, size_t count) {
     uint64_t bits = 0;
     for (size_t i = 0; i < count; ++i) {
-        bits |= static_cast<uint64_t>(isBlank(p[i])) << i;
+        bits |= static_cast<uint64_t>(isWordBlank(p[i])) << i;
     }
     return bits;
 }

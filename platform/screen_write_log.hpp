@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/pixel_box.hpp"
+
 namespace corvan {
 
 // Where the screen was written lately. A figure whose picture has not changed since it last
@@ -32,13 +34,10 @@ class ScreenWriteLog {
   private:
     struct Write {
         Stamp stamp = 0;
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
+        PixelBox box;
     };
 
-    Stamp add(const Write& write);
+    Stamp add(const PixelBox& box);
 
     // A fix writes a few dozen rectangles; a figure looks back over the writes since its own.
     static constexpr std::size_t kKept = 128;
